@@ -14,8 +14,11 @@ StreakSummary study_streak(const std::vector<std::string>& activity_days, std::o
             days.push_back(day_number(*date));
         }
     }
-    // The same day may be written twice, in one form or in two.
-    std::sort(days.begin(), days.end());
+    // The store keeps the days sorted, so the sort is usually skipped. The same day may still be
+    // written twice, in one form or in two.
+    if (!std::is_sorted(days.begin(), days.end())) {
+        std::sort(days.begin(), days.end());
+    }
     days.erase(std::unique(days.begin(), days.end()), days.end());
     if (days.empty()) {
         return {};
@@ -28,12 +31,15 @@ StreakSummary study_streak(const std::vector<std::string>& activity_days, std::o
         summary.best = std::max(summary.best, run);
     }
 
-    const auto active = [&](std::int64_t day) { return std::binary_search(days.begin(), days.end(), day); };
+    // Days after today never count here. Walk back from today, or from yesterday when today has
+    // no activity yet, one step per active day.
     const std::int64_t today_number = day_number(today ? *today : local_today());
-    std::int64_t anchor = active(today_number) ? today_number : today_number - 1;
-    while (active(anchor)) {
+    auto at = std::upper_bound(days.begin(), days.end(), today_number);
+    std::int64_t anchor = (at != days.begin() && *(at - 1) == today_number) ? today_number : today_number - 1;
+    while (at != days.begin() && *(at - 1) == anchor) {
         ++summary.current;
         --anchor;
+        --at;
     }
     return summary;
 }

@@ -9,6 +9,7 @@
 #include "content/games.hpp"
 #include "content/shop.hpp"
 #include "progress/files.hpp"
+#include "progress/json_text.hpp"
 #include "progress/text.hpp"
 
 namespace kelvara {
@@ -182,13 +183,34 @@ bool birthday_allowed(std::string_view birthday, const Date& today) {
     return date && *date <= today;
 }
 
-template <class Value>
-Json map_json(const OrderedMap<Value>& map) {
-    Json object = Json::object();
-    for (const auto& [key, value] : map) {
-        object[key] = value;
+void write_value(JsonTextWriter& out, const std::string& text) { out.value(std::string_view(text)); }
+void write_value(JsonTextWriter& out, const std::vector<std::string>& texts) { out.string_array(texts); }
+void write_value(JsonTextWriter& out, std::int64_t number) { out.value(number); }
+void write_value(JsonTextWriter& out, bool flag) { out.value(flag); }
+
+template <class Element>
+void write_value(JsonTextWriter& out, const std::vector<Element>& list) {
+    out.begin_array();
+    for (const auto& element : list) {
+        write_value(out, element);
     }
-    return object;
+    out.end_array();
+}
+
+template <class Value>
+void write_value(JsonTextWriter& out, const OrderedMap<Value>& map) {
+    out.begin_object();
+    for (const auto& [key, value] : map) {
+        out.key(key);
+        write_value(out, value);
+    }
+    out.end_object();
+}
+
+template <class Value>
+void write_member(JsonTextWriter& out, std::string_view name, const Value& value) {
+    out.key(name);
+    write_value(out, value);
 }
 
 }  // namespace
@@ -311,34 +333,46 @@ ProgressState parse_progress_file(std::string_view text, const std::string& path
     return state;
 }
 
+namespace {
+
+void write_progress(JsonTextWriter& out, const ProgressState& state) {
+    // The day lists dominate a large file; reserving once spares the string its regrowth.
+    out.reserve(4096 + (state.activity_days.size() + state.daily_tasks.size() + state.completed_lessons.size()) * 24 +
+                state.profile_address.size() * 2 + state.profile_billing_address.size() * 2);
+    out.begin_object();
+    write_member(out, "completed_lessons", state.completed_lessons);
+    write_member(out, "completed_projects", state.completed_projects);
+    write_member(out, "daily_tasks", state.daily_tasks);
+    write_member(out, "quiz_scores", state.quiz_scores);
+    write_member(out, "completed_challenges", state.completed_challenges);
+    write_member(out, "challenge_hints", state.challenge_hints);
+    write_member(out, "completed_games", state.completed_games);
+    write_member(out, "activity_days", state.activity_days);
+    write_member(out, "onboarding_complete", state.onboarding_complete);
+    write_member(out, "lesson_hints", state.lesson_hints);
+    write_member(out, "latest_quiz_scores", state.latest_quiz_scores);
+    write_member(out, "latest_quiz_missed", state.latest_quiz_missed);
+    write_member(out, "challenge_last_results", state.challenge_last_results);
+    write_member(out, "challenge_failed_tests", state.challenge_failed_tests);
+    write_member(out, "demo_purchases", state.demo_purchases);
+    write_member(out, "profile_name", state.profile_name);
+    write_member(out, "profile_full_name", state.profile_full_name);
+    write_member(out, "profile_email", state.profile_email);
+    write_member(out, "profile_birthday", state.profile_birthday);
+    write_member(out, "profile_address", state.profile_address);
+    write_member(out, "profile_billing_address", state.profile_billing_address);
+    write_member(out, "profile_picture", state.profile_picture);
+    out.key("xp");
+    out.value(state.xp);
+    out.end_object();
+}
+
+}  // namespace
+
 std::string progress_file_text(const ProgressState& state) {
-    Json document = Json::object();
-    document["completed_lessons"] = state.completed_lessons;
-    document["completed_projects"] = state.completed_projects;
-    document["daily_tasks"] = state.daily_tasks;
-    document["quiz_scores"] = map_json(state.quiz_scores);
-    document["completed_challenges"] = state.completed_challenges;
-    document["challenge_hints"] = map_json(state.challenge_hints);
-    document["completed_games"] = state.completed_games;
-    document["activity_days"] = state.activity_days;
-    document["onboarding_complete"] = state.onboarding_complete;
-    document["lesson_hints"] = map_json(state.lesson_hints);
-    document["latest_quiz_scores"] = map_json(state.latest_quiz_scores);
-    document["latest_quiz_missed"] = map_json(state.latest_quiz_missed);
-    document["challenge_last_results"] = map_json(state.challenge_last_results);
-    document["challenge_failed_tests"] = map_json(state.challenge_failed_tests);
-    document["demo_purchases"] = state.demo_purchases;
-    document["profile_name"] = state.profile_name;
-    document["profile_full_name"] = state.profile_full_name;
-    document["profile_email"] = state.profile_email;
-    document["profile_birthday"] = state.profile_birthday;
-    document["profile_address"] = state.profile_address;
-    document["profile_billing_address"] = state.profile_billing_address;
-    document["profile_picture"] = state.profile_picture;
-    document["xp"] = state.xp;
-    // Escape everything outside ASCII so the file is plain ASCII; invalid UTF-8 cannot reach here
-    // from a loaded file, and is replaced rather than thrown on for text typed by the learner.
-    return document.dump(2, ' ', true, Json::error_handler_t::replace) + "\n";
+    JsonTextWriter out;
+    write_progress(out, state);
+    return out.finish();
 }
 
 std::filesystem::path default_data_folder() {
@@ -371,7 +405,9 @@ ProgressState ProgressStore::_load() const {
 }
 
 void ProgressStore::_save() {
-    write_file_atomically(path_, progress_file_text(state_), sync_on_save_);
+    JsonTextWriter out;
+    write_progress(out, state_);
+    write_file_atomically(path_, out.finish_view(), sync_on_save_);
 }
 
 std::string ProgressStore::_today_text() const { return to_iso_text(today_()); }
