@@ -5,10 +5,15 @@ SAN_BUILD ?= build-sanitize
 BENCH_BUILD ?= build-bench
 CMAKE_FLAGS ?=
 
-.PHONY: deps test sanitize bench format
+.PHONY: deps run test sanitize bench format
 
 deps:
 	@scripts/install-deps
+
+run: deps
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELVARA_BUILD_BENCH=OFF $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(BUILD) -j $(JOBS) --target kelvara
+	@$(BUILD)/kelvara
 
 test: deps
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELVARA_BUILD_BENCH=OFF $(CMAKE_FLAGS) >/dev/null

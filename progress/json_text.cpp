@@ -92,7 +92,9 @@ std::uint32_t decode(std::string_view text, std::size_t& pos) {
 void JsonTextWriter::grow(std::size_t bytes) {
     const std::size_t capacity = std::max(capacity_ * 2, size_ + bytes + 256);
     std::unique_ptr<char[]> grown(new char[capacity]);  // left uninitialised: every byte gets written
-    std::memcpy(grown.get(), buffer_.get(), size_);
+    if (size_ > 0) {
+        std::memcpy(grown.get(), buffer_.get(), size_);
+    }
     buffer_ = std::move(grown);
     capacity_ = capacity;
 }

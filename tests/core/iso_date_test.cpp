@@ -10,6 +10,8 @@ struct DateCase {
     std::optional<Date> expected;
 };
 
+void PrintTo(const DateCase& c, std::ostream* out) { *out << '"' << c.text << '"'; }
+
 class IsoDateReader : public ::testing::TestWithParam<DateCase> {};
 
 TEST_P(IsoDateReader, ReadsOnlyTheSixIsoForms) {

@@ -1,0 +1,291 @@
+#include "app/kelvara_app.hpp"
+
+#include <QApplication>
+#include <QBoxLayout>
+#include <QCloseEvent>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QWheelEvent>
+#include <cmath>
+
+#include "app/theme.hpp"
+#include "content/games.hpp"
+
+namespace kelvara {
+
+using namespace ui;
+
+// Scrolls the page when the wheel turns over its canvas, wherever the event was delivered.
+class KelvaraApp::WheelFilter : public QObject {
+public:
+    explicit WheelFilter(KelvaraApp& app) : app_(app) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Wheel || app_.canvas == nullptr) {
+            return QObject::eventFilter(watched, event);
+        }
+        auto* wheel = static_cast<QWheelEvent*>(event);
+        QWidget* canvas_view = app_.canvas->viewport();
+        const QPoint top_left = canvas_view->mapToGlobal(QPoint(0, 0));
+        const QPointF pointer = wheel->globalPosition();
+        const bool inside = top_left.x() <= pointer.x() && pointer.x() < top_left.x() + canvas_view->width() &&
+                            top_left.y() <= pointer.y() && pointer.y() < top_left.y() + canvas_view->height();
+        if (!inside) {
+            return false;
+        }
+        // One notch is 120; a fraction of a notch scrolls nothing. One unit is a tenth of the
+        // visible height.
+        const int notches = static_cast<int>(std::trunc(wheel->angleDelta().y() / 120.0));
+        QScrollBar* bar = app_.canvas->verticalScrollBar();
+        bar->setValue(bar->value() - notches * bar->singleStep());
+        return true;
+    }
+
+private:
+    KelvaraApp& app_;
+};
+
+// Turns the window manager's close request into _close_app.
+class KelvaraApp::CloseFilter : public QObject {
+public:
+    explicit CloseFilter(KelvaraApp& app) : app_(app) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == app_.root && event->type() == QEvent::Close && !closing_) {
+            closing_ = true;
+            app_._close_app();
+            return false;  // let the window close
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    KelvaraApp& app_;
+    bool closing_ = false;
+};
+
+namespace {
+
+// Keeps the canvas's scroll step at a tenth of its visible height.
+class Canvas : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QScrollArea::resizeEvent(event);
+        verticalScrollBar()->setSingleStep(std::max(1, viewport()->height() / 10));
+    }
+};
+
+}  // namespace
+
+KelvaraApp::KelvaraApp(QWidget* root_window, ProgressStore& store, Desktop& desktop_services, TodayFunction today,
+                       std::optional<PackManager> manager)
+    : root(root_window),
+      progress(store),
+      desktop(desktop_services),
+      pack_manager(manager ? std::move(*manager) : PackManager()),
+      profile_picture_draft(qs(store.state().profile_picture)),
+      today_(std::move(today)),
+      wheel_filter_(std::make_unique<WheelFilter>(*this)),
+      close_filter_(std::make_unique<CloseFilter>(*this)) {
+    for (const Game& game : GAMES) {
+        game_sessions.emplace(std::string(game.id), GameSession{});
+    }
+    root->setWindowTitle(QStringLiteral("Kelvara | Trelvan"));
+    root->resize(1100, 760);
+    root->setMinimumSize(860, 620);
+    root->setAutoFillBackground(true);
+    QPalette palette = root->palette();
+    palette.setColor(QPalette::Window, BACKGROUND);
+    root->setPalette(palette);
+    root->installEventFilter(close_filter_.get());
+    _setup_styles();
+    _build_shell();
+    _center_window();
+    show_page(progress.state().onboarding_complete ? QStringLiteral("Home") : QStringLiteral("Start Here"));
+}
+
+KelvaraApp::~KelvaraApp() {
+    qApp->removeEventFilter(wheel_filter_.get());
+    if (mock_checkout_session) {
+        mock_checkout_session->close();
+    }
+}
+
+void KelvaraApp::_setup_styles() { setup_styles(*qApp); }
+
+void KelvaraApp::_build_shell() {
+    auto* outer = new QVBoxLayout(root);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+
+    QWidget* header = row(root, INK);
+    header->setFixedHeight(70);
+    header->setAccessibleName(QStringLiteral("Kelvara header"));
+    auto* header_layout = static_cast<QHBoxLayout*>(header->layout());
+    header_layout->addSpacing(28);
+    QLabel* name = text_label(header, QStringLiteral("KELVARA"), WHITE, font(Face::Semibold, 16));
+    header_layout->addWidget(name, 0, Qt::AlignVCenter);
+    header_layout->addSpacing(12);
+    QLabel* maker = text_label(header, QStringLiteral("TRELVAN"), QColor(0xB7, 0xD4, 0xC0), font(Face::Body, 9, true));
+    maker->setContentsMargins(0, 3, 0, 0);
+    header_layout->addWidget(maker, 0, Qt::AlignVCenter);
+    header_layout->addStretch(1);
+
+    nav_frame = row(header, INK);
+    nav_frame->setAccessibleName(QStringLiteral("Pages"));
+    auto* nav_layout = static_cast<QHBoxLayout*>(nav_frame->layout());
+    const ButtonLook nav_look{INK,   WHITE, GREEN_DARK, WHITE, INK, WHITE, QMargins(14, 9, 14, 9),
+                              font(Face::Semibold, 10)};
+    int number = 1;
+    for (const QString& name_text : PAGE_NAMES) {
+        auto* button = new FlatButton(name_text, nav_frame, nav_look);
+        // Ctrl+1 ... Ctrl+9 reach the pages in navigation order.
+        const QKeySequence keys(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_0 + number++));
+        auto* shortcut = new QShortcut(keys, root);
+        QObject::connect(shortcut, &QShortcut::activated, button, [this, name_text] { show_page(name_text); });
+        button->setToolTip(name_text + QStringLiteral(" (") + keys.toString(QKeySequence::NativeText) + ')');
+        QObject::connect(button, &QPushButton::clicked, button, [this, name_text] { show_page(name_text); });
+        nav_layout->addSpacing(3);
+        nav_layout->addWidget(button);
+        nav_layout->addSpacing(3);
+        page_buttons.emplace_back(name_text, button);
+    }
+    header_layout->addSpacing(20);
+    header_layout->addWidget(nav_frame, 0, Qt::AlignVCenter);
+    header_layout->addSpacing(20);
+    outer->addWidget(header);
+
+    viewport = frame(root, BACKGROUND);
+    outer->addWidget(viewport, 1);
+    body = viewport;
+}
+
+void KelvaraApp::_center_window() {
+    QApplication::processEvents();
+    const QScreen* screen = root->screen() != nullptr ? root->screen() : QGuiApplication::primaryScreen();
+    const QSize available = screen != nullptr ? screen->size() : QSize(1100, 760);
+    // Integer halves rounded toward minus infinity, never below 0.
+    const auto half = [](int free) { return std::max(0, static_cast<int>(std::floor(free / 2.0))); };
+    root->setGeometry(half(available.width() - 1100), half(available.height() - 760), 1100, 760);
+}
+
+void KelvaraApp::_highlight_nav(const QString& name) {
+    for (auto& [button_name, button] : page_buttons) {
+        ButtonLook look = button->look();
+        look.background = button_name == name ? GREEN : INK;
+        button->set_look(look);
+        button->setAccessibleDescription(button_name == name ? QStringLiteral("Current page") : QString());
+    }
+}
+
+void KelvaraApp::show_page(const QString& name) {
+    page = name;
+    _highlight_nav(name);
+    _clear_body();
+    _create_scrollable_page();
+    if (name == QLatin1String("Home")) {
+        _show_home();
+    } else if (name == QLatin1String("Start Here")) {
+        _show_onboarding();
+    } else if (name == QLatin1String("Lessons")) {
+        _show_lessons();
+    } else if (name == QLatin1String("Challenges")) {
+        _show_challenges();
+    } else if (name == QLatin1String("Games")) {
+        _show_games();
+    } else if (name == QLatin1String("Shop")) {
+        _show_shop();
+    } else if (name == QLatin1String("Profile")) {
+        _show_profile();
+    } else if (name == QLatin1String("My Packs")) {
+        _show_my_packs();
+    } else {
+        _show_projects();
+    }
+    // Content stays at the top of a page shorter than the window.
+    static_cast<QBoxLayout*>(body->layout())->addStretch(1);
+}
+
+void KelvaraApp::_clear_body() {
+    qApp->removeEventFilter(wheel_filter_.get());
+    // The old page may be the sender of the click that got us here: detach it now, delete it
+    // once control is back in the event loop.
+    if (canvas != nullptr) {
+        canvas->hide();
+        viewport->layout()->removeWidget(canvas);
+        canvas->setParent(nullptr);
+        canvas->deleteLater();
+        canvas = nullptr;
+    }
+    body = viewport;
+}
+
+void KelvaraApp::_create_scrollable_page() {
+    canvas = new Canvas(viewport);
+    canvas->setFrameShape(QFrame::NoFrame);
+    canvas->setFocusPolicy(Qt::NoFocus);
+    canvas->setWidgetResizable(true);  // the page spans the visible width; only its height follows content
+    canvas->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    canvas->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QPalette palette = canvas->palette();
+    palette.setColor(QPalette::Window, BACKGROUND);
+    canvas->setPalette(palette);
+    canvas->viewport()->setAutoFillBackground(true);
+    canvas->viewport()->setPalette(palette);
+    body = frame(nullptr, BACKGROUND, QMargins(28, 22, 28, 22));
+    canvas->setWidget(body);
+    viewport->layout()->addWidget(canvas);
+    qApp->installEventFilter(wheel_filter_.get());
+    canvas->show();
+}
+
+void KelvaraApp::_close_app() {
+    if (mock_checkout_session) {
+        std::unique_ptr<MockCheckoutSession> session = std::move(mock_checkout_session);
+        session->close();
+    }
+    if (mock_checkout_window) {
+        mock_checkout_window->close();
+    }
+    root->setAttribute(Qt::WA_DeleteOnClose, false);
+    root->close();
+    QApplication::quit();
+}
+
+QFrame* KelvaraApp::_card(QWidget* parent, int padding) { return card(parent, padding); }
+
+void KelvaraApp::_heading(const QString& eyebrow, const QString& title, const QString& subtitle) {
+    place(body, text_label(body, eyebrow.toUpper(), GREEN, font(Face::Semibold, 9)), 0, 4, Anchor::Left);
+    place(body, label(body, title, LabelRole::Title), 0, 0, Anchor::Left);
+    place(body, label(body, subtitle, LabelRole::Default), 5, 20, Anchor::Left);
+}
+
+QFrame* KelvaraApp::_stat_card(QWidget* parent, const QString& label_text, const QString& value,
+                               const QString& caption) {
+    QFrame* result = card(parent, 16);
+    place(result, text_label(result, label_text, MUTED, font(Face::Semibold, 9)), 0, 0, Anchor::Left);
+    place(result, text_label(result, value, INK, font(Face::Semibold, 22)), 5, 0, Anchor::Left);
+    place(result, text_label(result, caption, MUTED, font(Face::Body, 9)), 0, 0, Anchor::Left);
+    result->setAccessibleName(label_text + QStringLiteral(": ") + value + ' ' + caption);
+    return result;
+}
+
+void KelvaraApp::_detail_section(QWidget* parent, const QString& title, const QString& body_text) {
+    QFrame* section = card(parent, 14);
+    place(parent, section, 0, 10, Anchor::Fill);
+    card_caption(section, title);
+    // Fills the card's inner width and never wraps narrower than 220.
+    QLabel* prose = text_label(section, body_text, INK, font(Face::Body, 10));
+    prose->setWordWrap(true);
+    prose->setMinimumWidth(220);
+    place(section, prose, 5, 0, Anchor::Fill);
+}
+
+}  // namespace kelvara

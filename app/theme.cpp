@@ -1,0 +1,479 @@
+#include "app/theme.hpp"
+
+#include <QApplication>
+#include <QBoxLayout>
+#include <QButtonGroup>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QStyleOptionButton>
+#include <QTextEdit>
+
+namespace kelvara::ui {
+
+namespace {
+
+const QString BODY_FAMILY = QStringLiteral("Segoe UI");
+const QString CODE_FAMILY = QStringLiteral("Consolas");
+
+QBoxLayout* box_of(QWidget* parent) {
+    auto* layout = qobject_cast<QBoxLayout*>(parent->layout());
+    Q_ASSERT_X(layout != nullptr, "place", "parent has no box layout");
+    return layout;
+}
+
+void set_colours(QWidget* widget, const QColor& background, const QColor& text) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, background);
+    palette.setColor(QPalette::WindowText, text);
+    widget->setPalette(palette);
+}
+
+// A card: SURFACE with a one-pixel LINE border drawn inside its edge.
+class CardFrame : public QFrame {
+public:
+    using QFrame::QFrame;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.fillRect(rect(), SURFACE);
+        painter.setPen(LINE);
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+};
+
+// A radio button whose text wraps; the indicator is the base theme's.
+class WrappingRadioButton : public QRadioButton {
+public:
+    WrappingRadioButton(const QString& text, QWidget* parent, int wrap, QMargins padding)
+        : QRadioButton(text, parent), wrap_(wrap), padding_(padding) {
+        QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        policy.setHeightForWidth(true);
+        setSizePolicy(policy);
+    }
+
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override { return size_for(width).height(); }
+    QSize sizeHint() const override { return size_for(wrap_ + indicator_width() + padding_.left() + padding_.right()); }
+    QSize minimumSizeHint() const override { return QSize(indicator_width() + 40, size_for(400).height()); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        const QRect indicator = style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, this);
+        option.rect = QRect(padding_.left(), padding_.top() + (line_height() - indicator.height()) / 2,
+                            indicator.width(), indicator.height());
+        style()->drawPrimitive(QStyle::PE_IndicatorRadioButton, &option, &painter, this);
+        painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+        painter.drawText(text_rect(width()), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text());
+        if (hasFocus()) {
+            QStyleOptionFocusRect focus;
+            focus.initFrom(this);
+            focus.rect = text_rect(width()).adjusted(-2, 0, 2, 0);
+            style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+        }
+    }
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+
+private:
+    int indicator_width() const { return style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, this) + 6; }
+    int line_height() const { return fontMetrics().height(); }
+    QRect text_rect(int width) const {
+        const int left = padding_.left() + indicator_width();
+        const int text_width = std::max(40, std::min(wrap_, width - left - padding_.right()));
+        const QRect bounds =
+            fontMetrics().boundingRect(QRect(0, 0, text_width, 100000), Qt::AlignLeft | Qt::TextWordWrap, text());
+        return QRect(left, padding_.top(), text_width, bounds.height());
+    }
+    QSize size_for(int width) const {
+        const QRect text = text_rect(width);
+        return QSize(text.right() + 1 + padding_.right(), text.bottom() + 1 + padding_.bottom());
+    }
+
+    int wrap_;
+    QMargins padding_;
+};
+
+}  // namespace
+
+QFont font(Face face, int points, bool bold) {
+    QFont result(face == Face::Code ? CODE_FAMILY : BODY_FAMILY);
+    result.setPointSize(points);
+    if (face == Face::Semibold) {
+        result.setWeight(QFont::DemiBold);
+    }
+    if (bold) {
+        result.setWeight(QFont::Bold);
+    }
+    return result;
+}
+
+void setup_styles(QApplication& application) {
+    // The look must not depend on the desktop's theme: Fusion everywhere, with our own palette.
+    application.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QFont::insertSubstitutions(BODY_FAMILY, {QStringLiteral("Noto Sans"), QStringLiteral("DejaVu Sans"),
+                                             QStringLiteral("Noto Color Emoji")});
+    QFont::insertSubstitutions(QStringLiteral("Segoe UI Semibold"),
+                               {QStringLiteral("Noto Sans"), QStringLiteral("Noto Color Emoji")});
+    QFont::insertSubstitutions(CODE_FAMILY, {QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Noto Sans Mono"),
+                                             QStringLiteral("Noto Color Emoji")});
+    QPalette palette = application.style()->standardPalette();
+    palette.setColor(QPalette::Window, BACKGROUND);
+    palette.setColor(QPalette::WindowText, INK);
+    palette.setColor(QPalette::Base, SURFACE);
+    palette.setColor(QPalette::Text, INK);
+    palette.setColor(QPalette::Highlight, GREEN);
+    palette.setColor(QPalette::HighlightedText, WHITE);
+    application.setPalette(palette);
+    application.setFont(font(Face::Body, 10));
+}
+
+QWidget* frame(QWidget* parent, const QColor& background, QMargins padding) {
+    auto* widget = new QWidget(parent);
+    widget->setAutoFillBackground(true);
+    set_colours(widget, background, INK);
+    auto* layout = new QVBoxLayout(widget);
+    layout->setContentsMargins(padding);
+    layout->setSpacing(0);
+    return widget;
+}
+
+QWidget* row(QWidget* parent, const QColor& background) {
+    auto* widget = new QWidget(parent);
+    widget->setAutoFillBackground(true);
+    set_colours(widget, background, INK);
+    auto* layout = new QHBoxLayout(widget);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    return widget;
+}
+
+void place(QWidget* parent, QWidget* child, int above, int below, Anchor anchor) {
+    QBoxLayout* layout = box_of(parent);
+    const bool vertical = layout->direction() == QBoxLayout::TopToBottom;
+    if (above > 0) {
+        layout->addSpacing(above);
+    }
+    Qt::Alignment alignment;
+    if (anchor == Anchor::Left) {
+        alignment = vertical ? Qt::AlignLeft : Qt::AlignTop;
+    } else if (anchor == Anchor::Center) {
+        alignment = vertical ? Qt::AlignHCenter : Qt::AlignVCenter;
+    }
+    layout->addWidget(child, 0, alignment);
+    if (below > 0) {
+        layout->addSpacing(below);
+    }
+}
+
+QColor background_of(const QWidget* parent) { return parent->palette().color(QPalette::Window); }
+
+QLabel* text_label(QWidget* parent, const QString& text, const QColor& colour, const QFont& font, int wrap) {
+    auto* result = new QLabel(text, parent);
+    result->setTextFormat(Qt::PlainText);
+    result->setFont(font);
+    set_colours(result, background_of(parent), colour);
+    result->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    if (wrap > 0) {
+        wrap_at(result, wrap);
+    }
+    return result;
+}
+
+void wrap_at(QLabel* label, int wrap) {
+    label->setWordWrap(true);
+    label->setMaximumWidth(wrap);
+}
+
+QLabel* label(QWidget* parent, const QString& text, LabelRole role) {
+    switch (role) {
+        case LabelRole::Default:
+        case LabelRole::Surface:
+            return text_label(parent, text, INK, font(Face::Body, 10));
+        case LabelRole::Muted:
+            return text_label(parent, text, MUTED, font(Face::Body, 9));
+        case LabelRole::Title:
+            return text_label(parent, text, INK, font(Face::Semibold, 25));
+        case LabelRole::CardTitle:
+            return text_label(parent, text, INK, font(Face::Semibold, 14));
+    }
+    return nullptr;
+}
+
+FlatButton::FlatButton(const QString& text, QWidget* parent, ButtonLook look) : QPushButton(text, parent) {
+    setCursor(Qt::PointingHandCursor);
+    setAttribute(Qt::WA_Hover);
+    setFlat(true);
+    set_look(std::move(look));
+}
+
+void FlatButton::set_look(ButtonLook look) {
+    look_ = std::move(look);
+    setFont(look_.font);
+    updateGeometry();
+    update();
+}
+
+QColor FlatButton::shown_background() const {
+    if (!isEnabled()) {
+        return look_.disabled_background;
+    }
+    return (testAttribute(Qt::WA_UnderMouse) || isDown()) ? look_.hover_background : look_.background;
+}
+
+QColor FlatButton::shown_text() const {
+    if (!isEnabled()) {
+        return look_.disabled_text;
+    }
+    return (testAttribute(Qt::WA_UnderMouse) || isDown()) ? look_.hover_text : look_.text;
+}
+
+QSize FlatButton::text_size() const {
+    const QFontMetrics metrics(look_.font);
+    const int width = look_.wrap > 0 ? look_.wrap : 100000;
+    const int flags = static_cast<int>(look_.alignment) | (look_.wrap > 0 ? Qt::TextWordWrap : 0);
+    return metrics.boundingRect(QRect(0, 0, width, 100000), flags, text()).size();
+}
+
+QSize FlatButton::sizeHint() const {
+    const QSize text = text_size();
+    return QSize(text.width() + look_.padding.left() + look_.padding.right(),
+                 text.height() + look_.padding.top() + look_.padding.bottom());
+}
+
+bool FlatButton::event(QEvent* event) {
+    if (event->type() == QEvent::Enter || event->type() == QEvent::Leave || event->type() == QEvent::HoverEnter ||
+        event->type() == QEvent::HoverLeave) {
+        update();
+    }
+    return QPushButton::event(event);
+}
+
+void FlatButton::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), shown_background());
+    if (look_.border) {
+        painter.setPen(LINE);
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+    painter.setPen(shown_text());
+    painter.setFont(look_.font);
+    const QRect inner = rect().marginsRemoved(look_.padding);
+    const int flags = static_cast<int>(look_.alignment | Qt::AlignVCenter) | (look_.wrap > 0 ? Qt::TextWordWrap : 0);
+    painter.drawText(inner, flags, text());
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = rect().adjusted(2, 2, -2, -2);
+        focus.backgroundColor = shown_background();
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
+}
+
+ButtonLook primary_look() {
+    return ButtonLook{GREEN,    WHITE, GREEN_DARK, WHITE, DISABLED_PRIMARY, WHITE, QMargins(13, 9, 13, 9),
+                      font(Face::Semibold, 10)};
+}
+
+ButtonLook navigation_look() {
+    return ButtonLook{BACKGROUND, INK,   LIST_HOVER, INK, BACKGROUND, MUTED, QMargins(13, 9, 13, 9),
+                      font(Face::Semibold, 10)};
+}
+
+FlatButton* primary_button(QWidget* parent, const QString& text, std::function<void()> on_click) {
+    auto* button = new FlatButton(text, parent, primary_look());
+    QObject::connect(button, &QPushButton::clicked, button, [on_click = std::move(on_click)] { on_click(); });
+    return button;
+}
+
+FlatButton* navigation_button(QWidget* parent, const QString& text, std::function<void()> on_click) {
+    auto* button = new FlatButton(text, parent, navigation_look());
+    QObject::connect(button, &QPushButton::clicked, button, [on_click = std::move(on_click)] { on_click(); });
+    return button;
+}
+
+namespace {
+
+// The base theme's push button with our font and inner padding.
+class DefaultButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+    QSize sizeHint() const override {
+        const QSize text = fontMetrics().size(Qt::TextShowMnemonic, this->text());
+        const QSize padded(text.width() + 26 + 4, text.height() + 18 + 4);
+        return padded.expandedTo(QPushButton::sizeHint());
+    }
+};
+
+}  // namespace
+
+QPushButton* default_button(QWidget* parent, const QString& text, std::function<void()> on_click) {
+    auto* button = new DefaultButton(text, parent);
+    button->setFont(font(Face::Semibold, 10));
+    button->setCursor(Qt::PointingHandCursor);
+    QObject::connect(button, &QPushButton::clicked, button, [on_click = std::move(on_click)] { on_click(); });
+    return button;
+}
+
+QFrame* card(QWidget* parent, int padding) {
+    auto* result = new CardFrame(parent);
+    result->setAutoFillBackground(true);
+    set_colours(result, SURFACE, INK);
+    auto* layout = new QVBoxLayout(result);
+    // The border is drawn inside the padding's outer pixel row.
+    layout->setContentsMargins(padding + 1, padding + 1, padding + 1, padding + 1);
+    layout->setSpacing(0);
+    return result;
+}
+
+QLabel* card_caption(QWidget* parent, const QString& text, bool warning, int above, int below) {
+    QLabel* caption = text_label(parent, text, warning ? WARNING_BROWN : GREEN, font(Face::Semibold, 9));
+    place(parent, caption, above, below, Anchor::Left);
+    return caption;
+}
+
+QLabel* muted_note(QWidget* parent, const QString& text, int wrap, int above, int below) {
+    QLabel* note = text_label(parent, text, MUTED, font(Face::Body, 9), wrap);
+    place(parent, note, above, below, Anchor::Fill);
+    return note;
+}
+
+QString done_mark(bool done, const QString& title) {
+    return (done ? QStringLiteral("\u2713  ") : QStringLiteral("\u25CB  ")) + title;
+}
+
+QString numbered_list_text(const QStringList& items, int count) {
+    QStringList lines;
+    for (int i = 0; i < count && i < items.size(); ++i) {
+        lines << QStringLiteral("%1. %2").arg(i + 1).arg(items[i]);
+    }
+    return lines.join('\n');
+}
+
+QString numbered_list_text(const QStringList& items) { return numbered_list_text(items, static_cast<int>(items.size())); }
+
+QLabel* dark_code_panel(QWidget* card_parent, const QString& code, int points) {
+    auto* panel = new QLabel(code, card_parent);
+    panel->setTextFormat(Qt::PlainText);
+    panel->setFont(font(Face::Code, points));
+    panel->setAutoFillBackground(true);
+    set_colours(panel, CODE_PANEL_BACKGROUND, CODE_PANEL_TEXT);
+    panel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    panel->setContentsMargins(12, 10, 12, 10);
+    panel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    panel->setAccessibleName(QStringLiteral("Code"));
+    place(card_parent, panel, 6, 8, Anchor::Fill);
+    return panel;
+}
+
+int code_box_lines(const QString& code) {
+    QString text = code;
+    if (text.endsWith('\n')) {
+        text.chop(1);  // a final line break adds no line
+    }
+    const int lines = static_cast<int>(text.count('\n')) + 1;
+    return std::clamp(lines, 3, 7);
+}
+
+namespace {
+
+// A text box with inner padding around the text.
+class PaddedTextEdit : public QTextEdit {
+public:
+    PaddedTextEdit(QWidget* parent, QMargins padding) : QTextEdit(parent) { setViewportMargins(padding); }
+};
+
+}  // namespace
+
+QTextEdit* read_only_code_box(QWidget* parent, const QString& code) {
+    auto* box = new PaddedTextEdit(parent, QMargins(10, 8, 10, 8));
+    box->setFont(font(Face::Code, 10));
+    box->setFrameShape(QFrame::NoFrame);
+    box->setLineWrapMode(QTextEdit::WidgetWidth);
+    box->setWordWrapMode(QTextOption::WordWrap);
+    box->setAcceptRichText(false);
+    QPalette palette = box->palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setColor(group, QPalette::Base, LIGHT_FIELD);
+        palette.setColor(group, QPalette::Window, LIGHT_FIELD);
+        palette.setColor(group, QPalette::Text, INK);
+    }
+    box->setPalette(palette);
+    box->setAutoFillBackground(true);
+    box->document()->setDocumentMargin(0);
+    box->setPlainText(code);
+    // Read-only after the text is in; still selectable, so the learner can copy a line.
+    box->setReadOnly(true);
+    box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box->setFixedHeight(code_box_lines(code) * QFontMetrics(box->font()).lineSpacing() + 16 + 4);
+    box->setAccessibleName(QStringLiteral("Example code"));
+    place(parent, box, 7, 0, Anchor::Fill);
+    return box;
+}
+
+SidebarList sidebar_list(QWidget* parent) {
+    QWidget* layout = row(parent, BACKGROUND);
+    auto* sidebar = new CardFrame(layout);
+    sidebar->setAutoFillBackground(true);
+    set_colours(sidebar, SURFACE, INK);
+    auto* sidebar_layout = new QVBoxLayout(sidebar);
+    sidebar_layout->setContentsMargins(1, 1, 1, 1);
+    sidebar_layout->setSpacing(0);
+    sidebar_layout->addStretch(1);
+    QWidget* detail = frame(layout, BACKGROUND);
+    auto* row_layout = static_cast<QHBoxLayout*>(layout->layout());
+    row_layout->addWidget(sidebar, 0);
+    row_layout->addSpacing(18);
+    row_layout->addWidget(detail, 1);
+    place(parent, layout, 0, 0, Anchor::Fill);
+    return SidebarList{layout, sidebar, detail};
+}
+
+FlatButton* sidebar_list_button(QWidget* sidebar, const QString& text, bool selected, std::function<void()> on_click,
+                                SidebarButtonOptions options) {
+    ButtonLook look{selected ? GREEN : SURFACE,
+                    selected ? WHITE : (options.greyed ? MUTED : INK),
+                    LIST_HOVER,
+                    INK,
+                    SURFACE,
+                    MUTED,
+                    options.padding,
+                    font(Face::Body, 9),
+                    Qt::AlignLeft,
+                    options.wrap};
+    auto* button = new FlatButton(text, sidebar, look);
+    QObject::connect(button, &QPushButton::clicked, button, [on_click = std::move(on_click)] { on_click(); });
+    // Items go above the stretch that keeps them at the top of the sidebar.
+    auto* layout = box_of(sidebar);
+    if (options.above > 0) {
+        layout->insertSpacing(layout->count() - 1, options.above);
+    }
+    auto* holder = new QHBoxLayout;
+    holder->setContentsMargins(5, 0, 5, 0);
+    holder->addWidget(button);
+    layout->insertLayout(layout->count() - 1, holder);
+    if (options.below > 0) {
+        layout->insertSpacing(layout->count() - 1, options.below);
+    }
+    return button;
+}
+
+QRadioButton* option_radio_button(QWidget* parent, QButtonGroup* group, const QString& text, int value, int wrap,
+                                  int vertical_padding) {
+    auto* button = new WrappingRadioButton(text, parent, wrap, QMargins(5, vertical_padding, 5, vertical_padding));
+    button->setFont(font(Face::Body, 10));
+    set_colours(button, BACKGROUND, INK);
+    button->setAutoFillBackground(true);
+    group->addButton(button, value);
+    place(parent, button, 0, 0, Anchor::Fill);
+    return button;
+}
+
+}  // namespace kelvara::ui

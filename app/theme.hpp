@@ -1,0 +1,169 @@
+#pragma once
+
+// The look of every page: the palette, fonts, the themed widget kinds, and one builder for each
+// recurring pattern. Pages are written from these builders alone.
+//
+// Layout convention: every container made here has a vertical box layout with no spacing; `place`
+// adds a child with its margins above and below, stretched across or anchored left. Rows are made
+// with `row`, which has a horizontal layout.
+
+#include <QColor>
+#include <QFont>
+#include <QFrame>
+#include <QLabel>
+#include <QMargins>
+#include <QPushButton>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <string_view>
+
+class QApplication;
+class QButtonGroup;
+class QRadioButton;
+class QTextEdit;
+class QWidget;
+
+namespace kelvara::ui {
+
+// The palette.
+inline const QColor BACKGROUND{0xF5, 0xF3, 0xEE};
+inline const QColor SURFACE{0xFF, 0xFF, 0xFF};
+inline const QColor INK{0x20, 0x31, 0x28};
+inline const QColor MUTED{0x68, 0x74, 0x6C};
+inline const QColor GREEN{0x17, 0x69, 0x4A};
+inline const QColor GREEN_DARK{0x11, 0x53, 0x3A};
+inline const QColor LINE{0xE4, 0xE7, 0xE1};
+// Shared one-off colours.
+inline const QColor WARNING_BROWN{0x98, 0x5B, 0x29};
+inline const QColor LIGHT_FIELD{0xF4, 0xF6, 0xF2};
+inline const QColor LIST_HOVER{0xE6, 0xEB, 0xE5};
+inline const QColor CODE_PANEL_BACKGROUND{0x19, 0x25, 0x1F};
+inline const QColor CODE_PANEL_TEXT{0xE9, 0xF0, 0xEA};
+inline const QColor DISABLED_PRIMARY{0xA9, 0xB6, 0xAD};
+inline const QColor PROGRESS_TROUGH{0xE7, 0xEB, 0xE6};
+inline const QColor WHITE{Qt::white};
+
+enum class Face { Body, Semibold, Code };
+// "Segoe UI", "Segoe UI Semibold" or "Consolas" at `points`, with their Linux stand-ins.
+QFont font(Face face, int points, bool bold = false);
+
+// Fusion base theme, the application palette and font substitutions. Called once at start-up.
+void setup_styles(QApplication& application);
+
+// Text from the UTF-8 strings of the core.
+inline QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+// ---- Layout --------------------------------------------------------------------------------
+
+enum class Anchor { Fill, Left, Center };
+
+// A plain frame with a vertical layout; `background` fills it.
+QWidget* frame(QWidget* parent, const QColor& background, QMargins padding = {});
+// A horizontal row in `parent` with the given background.
+QWidget* row(QWidget* parent, const QColor& background);
+// Adds `child` to `parent`'s layout with `above` and `below` pixels of space around it.
+void place(QWidget* parent, QWidget* child, int above = 0, int below = 0, Anchor anchor = Anchor::Fill);
+// The background a child of `parent` shows (its own fill colour).
+QColor background_of(const QWidget* parent);
+
+// ---- Labels --------------------------------------------------------------------------------
+
+enum class LabelRole { Default, Surface, Muted, Title, CardTitle };
+QLabel* label(QWidget* parent, const QString& text, LabelRole role = LabelRole::Default);
+// A label in any colour and font; `wrap` > 0 wraps the text at that many pixels at most.
+QLabel* text_label(QWidget* parent, const QString& text, const QColor& colour, const QFont& font, int wrap = 0);
+// Wraps `label` at most `wrap` pixels wide (narrower when the page is narrower).
+void wrap_at(QLabel* label, int wrap);
+
+// ---- Buttons -------------------------------------------------------------------------------
+
+struct ButtonLook {
+    QColor background;
+    QColor text;
+    QColor hover_background;
+    QColor hover_text;
+    QColor disabled_background;
+    QColor disabled_text;
+    QMargins padding;
+    QFont font;
+    Qt::Alignment alignment = Qt::AlignCenter;
+    int wrap = 0;  // wrap the text at this many pixels; 0 = one line per line of text
+    bool border = false;
+};
+
+// A flat push button that paints itself in its look: no relief, its own hover and disabled
+// colours, a pointing-hand cursor, and a focus ring for keyboard users.
+class FlatButton : public QPushButton {
+public:
+    FlatButton(const QString& text, QWidget* parent, ButtonLook look);
+    const ButtonLook& look() const { return look_; }
+    void set_look(ButtonLook look);
+    // The colours this button shows right now, for its state and the pointer.
+    QColor shown_background() const;
+    QColor shown_text() const;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    QSize text_size() const;
+    ButtonLook look_;
+};
+
+ButtonLook primary_look();
+ButtonLook navigation_look();
+// Themed buttons. `on_click` runs when the button is pressed (by mouse or keyboard).
+FlatButton* primary_button(QWidget* parent, const QString& text, std::function<void()> on_click);
+FlatButton* navigation_button(QWidget* parent, const QString& text, std::function<void()> on_click);
+QPushButton* default_button(QWidget* parent, const QString& text, std::function<void()> on_click);
+
+// ---- Cards and patterns --------------------------------------------------------------------
+
+// A SURFACE frame with a one-pixel LINE border and `padding` inside; not yet placed.
+QFrame* card(QWidget* parent, int padding = 20);
+
+// Card caption: capitals in GREEN (or warning brown), "Segoe UI Semibold" 9, anchored left.
+QLabel* card_caption(QWidget* parent, const QString& text, bool warning = false, int above = 0, int below = 0);
+// Muted note: MUTED "Segoe UI" 9, wrapped at `wrap`, anchored left.
+QLabel* muted_note(QWidget* parent, const QString& text, int wrap, int above = 0, int below = 0);
+// "✓  {title}" or "○  {title}".
+QString done_mark(bool done, const QString& title);
+// "1. first\n2. second" for the first `count` items.
+QString numbered_list_text(const QStringList& items, int count);
+QString numbered_list_text(const QStringList& items);
+// A dark code panel in `card_parent` (already a card), "Consolas" `points`.
+QLabel* dark_code_panel(QWidget* card_parent, const QString& code, int points);
+// Height in lines of a read-only code box for `code`: its lines, at least 3 and at most 7.
+int code_box_lines(const QString& code);
+// The read-only code box of a lesson example, placed in `parent` 7 pixels below the previous item.
+QTextEdit* read_only_code_box(QWidget* parent, const QString& code);
+
+// The list-and-detail layout: a SURFACE sidebar at the left, a BACKGROUND detail panel beside it.
+struct SidebarList {
+    QWidget* layout;   // the BACKGROUND frame holding both
+    QWidget* sidebar;  // add sidebar_list_button()s here
+    QWidget* detail;   // the detail panel
+};
+SidebarList sidebar_list(QWidget* parent);
+
+struct SidebarButtonOptions {
+    QMargins padding{12, 8, 12, 8};
+    int wrap = 205;
+    int above = 0;
+    int below = 0;
+    bool greyed = false;  // a locked item: MUTED text
+};
+// One sidebar item; the selected one is GREEN with white text. `on_click` runs when pressed.
+FlatButton* sidebar_list_button(QWidget* sidebar, const QString& text, bool selected, std::function<void()> on_click,
+                                SidebarButtonOptions options = {});
+
+// One option of a multiple-choice question: a radio button whose text wraps at `wrap`. All options
+// of a question share `group`; the option's position is its id in the group.
+QRadioButton* option_radio_button(QWidget* parent, QButtonGroup* group, const QString& text, int value, int wrap,
+                                  int vertical_padding = 3);
+
+}  // namespace kelvara::ui

@@ -1,0 +1,233 @@
+// The main window: start-up, navigation, the page body, the wheel rule and the sandbox launcher.
+
+#include <QApplication>
+#include <QBoxLayout>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+#include <QWheelEvent>
+
+#include "app/sandbox.hpp"
+#include "app/startup.hpp"
+#include "app/theme.hpp"
+#include "app_fixture.hpp"
+
+namespace kelvara::testing {
+namespace {
+
+class Shell : public AppFixture {};
+
+TEST_F(Shell, FirstPageFollowsTheOnboardingFlag) {
+    start();
+    EXPECT_EQ(app->page, "Start Here");
+    EXPECT_EQ(root->windowTitle(), "Kelvara | Trelvan");
+    EXPECT_EQ(root->size(), QSize(1100, 760));
+    EXPECT_EQ(root->minimumSize(), QSize(860, 620));
+    EXPECT_FALSE(std::filesystem::exists(progress_path()));
+
+    app.reset();
+    root.reset();
+    start(R"({"onboarding_complete": true})");
+    EXPECT_EQ(app->page, "Home");
+    EXPECT_EQ(app->lesson_index, 0);
+    EXPECT_EQ(app->pack_section, "overview");
+    ASSERT_EQ(app->game_sessions.size(), 3u);
+    EXPECT_FALSE(app->game_sessions.at("robot-rescue").round.has_value());
+}
+
+TEST_F(Shell, BadProgressFileEndsNormallyAfterTheBox) {
+    write_text(progress_path(), "[]");
+    const int status = run_kelvara(*qApp, desktop, progress_path());
+    EXPECT_EQ(status, 0);
+    ASSERT_EQ(desktop.boxes.size(), 1u);
+    EXPECT_EQ(desktop.last_box().kind, "error");
+    EXPECT_EQ(desktop.last_box().title, "Could not load progress");
+    EXPECT_EQ(desktop.last_box().message,
+              QString::fromStdString("Progress file must contain a JSON object: " + progress_path().string()));
+    EXPECT_EQ(read_text(progress_path()), "[]");
+}
+
+TEST_F(Shell, NavigationHighlightsTheCurrentPage) {
+    start();
+    ASSERT_EQ(app->page_buttons.size(), 9u);
+    for (int i = 0; i < 9; ++i) {
+        EXPECT_EQ(app->page_buttons[static_cast<std::size_t>(i)].first, PAGE_NAMES[i]);
+    }
+    const auto background_of = [&](const QString& name) {
+        for (auto& [button_name, button] : app->page_buttons) {
+            if (button_name == name) return button->shown_background();
+        }
+        return QColor();
+    };
+    button("Games")->click();
+    EXPECT_EQ(app->page, "Games");
+    EXPECT_EQ(background_of("Games"), ui::GREEN);
+    EXPECT_EQ(background_of("Home"), ui::INK);
+
+    app->show_page("Nowhere");
+    EXPECT_EQ(app->page, "Nowhere");
+    for (const QString& name : PAGE_NAMES) {
+        EXPECT_EQ(background_of(name), ui::INK) << name.toStdString();
+    }
+}
+
+TEST_F(Shell, KeyboardShortcutsReachEveryPage) {
+    start();
+    root->show();
+    root->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(root.get()));
+    for (int i = 0; i < 9; ++i) {
+        QTest::keyClick(root.get(), static_cast<Qt::Key>(Qt::Key_1 + i), Qt::ControlModifier);
+        EXPECT_EQ(app->page, PAGE_NAMES[i]);
+    }
+}
+
+// Fills the page with tall content so that it can scroll.
+void make_tall_page(KelvaraApp& app) {
+    auto* filler = new QWidget(app.body);
+    filler->setMinimumHeight(5000);
+    ui::place(app.body, filler);
+    app.root->show();
+    QApplication::processEvents();
+}
+
+void send_wheel(QWidget* target, QPoint global, int delta) {
+    QWheelEvent event(target->mapFromGlobal(global), global, QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(target, &event);
+}
+
+TEST_F(Shell, WheelScrollsWholeNotchesOverThePageOnly) {
+    start(R"({"onboarding_complete": true})");
+    make_tall_page(*app);
+    QScrollBar* bar = app->canvas->verticalScrollBar();
+    const int step = bar->singleStep();
+    ASSERT_EQ(step, app->canvas->viewport()->height() / 10);
+    const QPoint inside = app->canvas->viewport()->mapToGlobal(QPoint(50, 50));
+    const QPoint over_header = root->mapToGlobal(QPoint(50, 20));
+
+    struct Turn {
+        int delta;
+        int units_down;
+    };
+    for (const Turn turn : {Turn{60, 0}, Turn{-60, 0}, Turn{-240, 2}, Turn{-180, 1}, Turn{-360, 3}, Turn{120, -1}}) {
+        bar->setValue(20 * step);
+        send_wheel(app->canvas->viewport(), inside, turn.delta);
+        EXPECT_EQ(bar->value(), (20 + turn.units_down) * step) << turn.delta;
+    }
+    bar->setValue(20 * step);
+    send_wheel(root.get(), over_header, -360);
+    EXPECT_EQ(bar->value(), 20 * step);
+}
+
+TEST_F(Shell, EveryPageStartsAtTheTop) {
+    start(R"({"onboarding_complete": true})");
+    make_tall_page(*app);
+    app->canvas->verticalScrollBar()->setValue(300);
+    app->show_page("Home");
+    make_tall_page(*app);
+    EXPECT_EQ(app->canvas->verticalScrollBar()->value(), 0);
+}
+
+TEST_F(Shell, SharedWidgetsFollowTheirRules) {
+    start();
+    app->_heading("My Packs", "Title", "Subtitle");
+    EXPECT_TRUE(has_label("MY PACKS"));
+    QFrame* default_card = app->_card(app->body);
+    const QMargins margins = default_card->layout()->contentsMargins();
+    EXPECT_EQ(margins.left(), 21);  // 20 of padding inside the one-pixel border
+    EXPECT_EQ(ui::code_box_lines("one"), 3);
+    EXPECT_EQ(ui::code_box_lines("a\nb"), 3);
+    EXPECT_EQ(ui::code_box_lines("1\n2\n3\n4\n5\n6\n7\n8\n9\n10"), 7);
+    EXPECT_EQ(ui::code_box_lines("1\n2\n3\n4\n5\n"), 5);
+    EXPECT_EQ(ui::numbered_list_text({"a", "b", "c"}, 2), "1. a\n2. b");
+    EXPECT_EQ(ui::done_mark(true, "Meet Python"), QString::fromUtf8("\u2713  Meet Python"));
+
+    // Prose in a detail section fills the card and never wraps narrower than 220 pixels.
+    for (const auto& [card_width, wrap] : {std::pair{200, 220}, std::pair{600, 570}}) {
+        QWidget holder;
+        holder.setLayout(new QVBoxLayout);
+        holder.layout()->setContentsMargins(0, 0, 0, 0);
+        app->_detail_section(&holder, "THE IDEA", "Some prose that is long enough to wrap over several lines.");
+        holder.resize(card_width, 400);
+        holder.show();
+        QApplication::processEvents();
+        QLabel* prose = holder.findChildren<QLabel*>().back();
+        EXPECT_EQ(prose->width(), wrap) << card_width;
+    }
+}
+
+TEST_F(Shell, FlatButtonsShowTheirStateColours) {
+    start();
+    auto* primary = ui::primary_button(app->body, "Go", [] {});
+    primary->setEnabled(false);
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(primary, &enter);
+    primary->setAttribute(Qt::WA_UnderMouse, true);
+    EXPECT_EQ(primary->shown_background(), ui::DISABLED_PRIMARY);
+
+    auto* selected = ui::sidebar_list_button(ui::sidebar_list(app->body).sidebar, "x", true, [] {});
+    EXPECT_EQ(selected->shown_background(), ui::GREEN);
+    selected->setAttribute(Qt::WA_UnderMouse, true);
+    EXPECT_EQ(selected->shown_background(), ui::LIST_HOVER);
+    EXPECT_EQ(selected->shown_text(), ui::INK);
+    selected->setAttribute(Qt::WA_UnderMouse, false);
+    EXPECT_EQ(selected->shown_background(), ui::GREEN);
+    EXPECT_EQ(selected->shown_text(), ui::WHITE);
+}
+
+TEST_F(Shell, SandboxLauncher) {
+    start();
+    const QString site = SANDBOX_SITE_NAME;
+    desktop.clipboard = "kept";
+    app->_open_python_sandbox();
+    EXPECT_EQ(desktop.clipboard, "kept");
+    ASSERT_EQ(desktop.opened_urls.size(), 1u);
+    EXPECT_EQ(desktop.opened_urls.back(), PYTHON_SANDBOX_URL);
+    EXPECT_TRUE(desktop.boxes.empty());
+
+    app->_open_python_sandbox(QString());
+    EXPECT_EQ(desktop.clipboard, "");
+    EXPECT_EQ(desktop.opened_urls.back(), PYTHON_SANDBOX_URL);
+
+    desktop.clipboard_failure = "no clipboard";
+    app->_open_python_sandbox("print(1)");
+    EXPECT_EQ(desktop.opened_urls.size(), 2u);
+    EXPECT_EQ(desktop.last_box().title, "Could not copy code");
+    EXPECT_EQ(desktop.last_box().message, site + " was not opened because the code could not be copied: no clipboard");
+    EXPECT_EQ(desktop.last_box().parent, root.get());
+    desktop.clipboard_failure.reset();
+
+    desktop.browser_opens = false;
+    app->_open_python_sandbox("print(2)");
+    EXPECT_EQ(desktop.clipboard, "print(2)");
+    EXPECT_EQ(desktop.last_box().title, "Could not open " + site);
+    EXPECT_EQ(desktop.last_box().message,
+              "Your default browser could not be opened. Visit " + PYTHON_SANDBOX_URL + " manually.");
+
+    desktop.browser_failure = "launcher broke";
+    app->_open_python_sandbox();
+    EXPECT_EQ(desktop.last_box().message, "launcher broke");
+
+    // The action: button text by whether code is given, and the note under it.
+    desktop.browser_failure.reset();
+    desktop.browser_opens = true;
+    app->_add_python_sandbox_action(app->body, QString("x = 1"));
+    app->_add_python_sandbox_action(app->body);
+    EXPECT_EQ(find_all<QLabel>("Third-party site; code is not sent automatically.").size(), 2u);
+    button("Copy starter code & open " + site)->click();
+    EXPECT_EQ(desktop.clipboard, "x = 1");
+    ASSERT_NE(button("Open " + site), nullptr);
+}
+
+TEST_F(Shell, ClosingClosesAnOpenCheckoutFirst) {
+    start();
+    app->mock_checkout_session = std::make_unique<MockCheckoutSession>("Kelvara Pro", "$29.99");
+    const std::string url = app->mock_checkout_session->start();
+    app->_close_app();
+    EXPECT_EQ(app->mock_checkout_session, nullptr);
+    EXPECT_FALSE(root->isVisible());
+}
+
+}  // namespace
+}  // namespace kelvara::testing
