@@ -259,48 +259,6 @@ PackProgressValue replace_field(PackProgress& progress, std::string_view key, Pa
 
 // --- Files ---
 
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    ~FileDescriptor() {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-    }
-    int get() const { return fd_; }
-    int close() {
-        const int result = ::close(fd_);
-        fd_ = -1;
-        return result;
-    }
-
-private:
-    int fd_;
-};
-
-// Creates or truncates `path` and writes `content` to it, flushed to disk.
-void write_synced(const fs::path& path, std::string_view content) {
-    FileDescriptor fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
-    if (fd.get() < 0) {
-        throw_io_error(errno, path);
-    }
-    while (!content.empty()) {
-        const ssize_t written = ::write(fd.get(), content.data(), content.size());
-        if (written < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            throw_io_error(errno, path);
-        }
-        content.remove_prefix(static_cast<std::size_t>(written));
-    }
-    if (::fsync(fd.get()) != 0 || fd.close() != 0) {
-        throw_io_error(errno, path);
-    }
-}
-
 void create_folders(const fs::path& folder) {
     std::error_code error;
     fs::create_directories(folder, error);
@@ -468,7 +426,7 @@ Pack PackManager::install() {
     create_folders(install_dir_);
     const fs::path temporary = temporary_sibling(installed_path_);
     try {
-        write_synced(temporary, read_file(shipped_path_));
+        write_whole_file(temporary, read_file(shipped_path_));
         _read_pack(temporary);
         if (::rename(temporary.c_str(), installed_path_.c_str()) != 0) {
             throw_io_error(errno, installed_path_);

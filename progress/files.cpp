@@ -85,6 +85,20 @@ std::string read_file(const std::filesystem::path& path) {
     return content;
 }
 
+void write_whole_file(const std::filesystem::path& path, std::string_view content, bool sync) {
+    FileDescriptor fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+    if (fd.get() < 0) {
+        throw_io_error(errno, path);
+    }
+    write_all(fd.get(), content, path);
+    if (sync && ::fsync(fd.get()) != 0) {
+        throw_io_error(errno, path);
+    }
+    if (fd.close() != 0) {
+        throw_io_error(errno, path);
+    }
+}
+
 std::filesystem::path temporary_sibling(const std::filesystem::path& path) {
     std::filesystem::path temporary = path;
     temporary.replace_extension(".tmp");
@@ -102,17 +116,7 @@ void write_file_atomically(const std::filesystem::path& path, std::string_view c
     }
     const std::filesystem::path temporary = temporary_sibling(path);
     try {
-        FileDescriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
-        if (fd.get() < 0) {
-            throw_io_error(errno, temporary);
-        }
-        write_all(fd.get(), content, temporary);
-        if (sync && ::fsync(fd.get()) != 0) {
-            throw_io_error(errno, temporary);
-        }
-        if (fd.close() != 0) {
-            throw_io_error(errno, temporary);
-        }
+        write_whole_file(temporary, content, sync);
         if (::rename(temporary.c_str(), path.c_str()) != 0) {
             throw_io_error(errno, path);
         }

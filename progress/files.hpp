@@ -15,6 +15,10 @@ std::string read_file(const std::filesystem::path& path);
 // The sibling with the extension replaced by ".tmp": "progress.json" -> "progress.tmp".
 std::filesystem::path temporary_sibling(const std::filesystem::path& path);
 
+// Creates or truncates `path` and writes `content` to it, flushed to disk unless `sync` is false.
+// Throws IoError; a partly written file is left for the caller to remove.
+void write_whole_file(const std::filesystem::path& path, std::string_view content, bool sync = true);
+
 // Replaces `path` with `content` in one step: creates the parent folders, writes the temporary
 // sibling, flushes it to disk (unless `sync` is false), then renames it over `path`. On failure the
 // temporary file is removed, `path` keeps its previous content and IoError is thrown.
