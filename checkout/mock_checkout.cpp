@@ -20,6 +20,9 @@
 #include <cstdio>
 #include <ctime>
 #include <mutex>
+#include <optional>
+#include <vector>
+#include <cstdint>
 #include <stdexcept>
 #include <string_view>
 #include <system_error>
@@ -61,7 +64,7 @@ struct CheckoutData {
     const std::string price;
     const std::chrono::milliseconds read_timeout;
     std::atomic<bool> completed{false};
-    std::atomic<int> open_requests{0};
+    std::atomic<int> answering{0};  // request threads under way
 };
 
 // The listening socket and the pipe that wakes the accept loop when the session closes. Shared by
@@ -292,34 +295,120 @@ std::string route(std::string_view target, CheckoutData& data) {
     return render_response(http::status::ok, checkout_page(data));
 }
 
-// ---- One connection -------------------------------------------------------------------------------
+// ---- Reading requests ------------------------------------------------------------------------------
+//
+// The serving thread reads every waiting connection itself, without blocking, and hands each complete
+// request to a thread of its own for the answer. An idle connection therefore costs a descriptor, not
+// a thread: a crowd of silent clients can neither exhaust threads nor keep a fresh request waiting.
 
-bool set_socket_timeout(int fd, int option, std::chrono::milliseconds timeout) {
-    // A zero timeval would mean "no timeout at all".
-    timeout = std::max(timeout, std::chrono::milliseconds{1});
-    timeval value{};
-    value.tv_sec = static_cast<time_t>(timeout.count() / 1000);
-    value.tv_usec = static_cast<suseconds_t>((timeout.count() % 1000) * 1000);
-    return ::setsockopt(fd, SOL_SOCKET, option, &value, sizeof value) == 0;
+using Parser = http::request_parser<http::string_body>;
+
+struct Connection {
+    int fd = -1;
+    Clock::time_point deadline;  // the whole request must have arrived by then
+    std::unique_ptr<Parser> parser;
+    std::string unparsed;
+    bool received_any = false;
+};
+
+enum class ReadState { Waiting, Complete, Dropped };
+
+Connection open_connection(int fd, const CheckoutData& data) {
+    Connection connection;
+    connection.fd = fd;
+    connection.deadline = Clock::now() + data.read_timeout;
+    connection.parser = std::make_unique<Parser>();
+    connection.parser->header_limit(static_cast<std::uint32_t>(MockCheckoutSession::MAX_HEADER_BYTES));
+    connection.parser->body_limit(MockCheckoutSession::MAX_BODY_BYTES);
+    connection.parser->eager(true);
+    return connection;
 }
 
-// Reads what has arrived, waiting at most until the deadline. The socket's receive timeout is set
-// to the time left before every read, so a client that trickles bytes is bounded as well as a
-// silent one. Returns the byte count, 0 at the end of the stream, -1 on timeout or failure.
-ssize_t receive(int fd, char* buffer, std::size_t size, Clock::time_point deadline) {
-    for (;;) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-        if (left <= 0ms || !set_socket_timeout(fd, SO_RCVTIMEO, left)) {
-            return -1;
+// Feeds buffered bytes to the parser. Returns true when the request is complete or broken.
+bool parse_buffered(Connection& connection, beast::error_code& error) {
+    Parser& parser = *connection.parser;
+    while (!connection.unparsed.empty() && !parser.is_done()) {
+        const std::size_t used =
+            parser.put(boost::asio::const_buffer(connection.unparsed.data(), connection.unparsed.size()), error);
+        connection.unparsed.erase(0, used);
+        if (error == http::error::need_more) {
+            error = {};
+            break;
         }
-        const ssize_t got = ::recv(fd, buffer, size, 0);
-        if (got >= 0) {
-            return got;
-        }
-        if (errno != EINTR) {
-            return -1;
+        if (error || used == 0) {
+            break;
         }
     }
+    return error || parser.is_done();
+}
+
+// Reads whatever has arrived, without waiting.
+ReadState read_available(Connection& connection, beast::error_code& error) {
+    char chunk[4096];
+    // A bounded number of reads per wake-up keeps one fast sender from starving the others.
+    for (int round = 0; round < 16; ++round) {
+        const ssize_t got = ::recv(connection.fd, chunk, sizeof chunk, MSG_DONTWAIT);
+        if (got < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return (errno == EAGAIN || errno == EWOULDBLOCK) ? ReadState::Waiting : ReadState::Dropped;
+        }
+        if (got == 0) {
+            if (!connection.received_any) {
+                return ReadState::Dropped;  // left without a word
+            }
+            connection.parser->put_eof(error);
+            if (!error && !connection.parser->is_done()) {
+                error = http::error::partial_message;
+            }
+            return ReadState::Complete;
+        }
+        connection.received_any = true;
+        connection.unparsed.append(chunk, static_cast<std::size_t>(got));
+        if (parse_buffered(connection, error)) {
+            return ReadState::Complete;
+        }
+        // The parser bounds the header and the body; this bounds what it has not taken yet.
+        if (connection.unparsed.size() > MockCheckoutSession::MAX_HEADER_BYTES + sizeof chunk) {
+            error = http::error::buffer_overflow;
+            return ReadState::Complete;
+        }
+    }
+    return ReadState::Waiting;
+}
+
+// ---- Answering -------------------------------------------------------------------------------------
+
+http::status status_for_error(const beast::error_code& error) {
+    if (error == http::error::header_limit) {
+        return http::status::request_header_fields_too_large;
+    }
+    if (error == http::error::body_limit) {
+        return http::status::payload_too_large;
+    }
+    return http::status::bad_request;
+}
+
+// What a request thread needs: the socket and what was asked, copied out of the parser.
+struct Request {
+    int fd;
+    std::optional<http::status> failure;  // the request could not be read
+    bool is_get = false;
+    std::string target;
+};
+
+Request take_request(Connection& connection, const beast::error_code& error) {
+    Request request{connection.fd, std::nullopt, false, {}};
+    if (error) {
+        request.failure = status_for_error(error);
+    } else {
+        const auto& message = connection.parser->get();
+        request.is_get = message.method_string() == "GET";
+        request.target.assign(message.target().data(), message.target().size());
+    }
+    connection.fd = -1;
+    return request;
 }
 
 bool send_all(int fd, std::string_view bytes) {
@@ -337,156 +426,189 @@ bool send_all(int fd, std::string_view bytes) {
     return true;
 }
 
-void linger_and_close(int fd) {
+// Ends our side, then reads what the client still sends until it closes too (or the time is up), so
+// that closing does not reset the connection before the client has read the answer.
+void linger_and_close(int fd, std::chrono::milliseconds linger) {
     ::shutdown(fd, SHUT_WR);
-    const auto deadline = Clock::now() + LINGER_TIME;
+    const auto deadline = Clock::now() + linger;
     char sink[4096];
     std::size_t drained = 0;
     while (drained < LINGER_BYTES) {
-        const ssize_t got = receive(fd, sink, sizeof sink, deadline);
-        if (got <= 0) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        pollfd readable{fd, POLLIN, 0};
+        if (left <= 0ms || ::poll(&readable, 1, static_cast<int>(left.count())) <= 0) {
             break;
         }
-        drained += static_cast<std::size_t>(got);
+        const ssize_t got = ::recv(fd, sink, sizeof sink, MSG_DONTWAIT);
+        if (got <= 0 && !(got < 0 && (errno == EINTR || errno == EAGAIN))) {
+            break;
+        }
+        drained += got > 0 ? static_cast<std::size_t>(got) : 0;
     }
+    ::close(fd);
 }
 
-http::status status_for(const beast::error_code& error) {
-    if (error == http::error::header_limit) {
-        return http::status::request_header_fields_too_large;
-    }
-    if (error == http::error::body_limit) {
-        return http::status::payload_too_large;
-    }
-    return http::status::bad_request;
-}
-
-// Reads one request and answers it. A client that sends nothing complete before the deadline, or
-// leaves without a word, is dropped without an answer.
-void answer_connection(int fd, CheckoutData& data) {
-    const auto deadline = Clock::now() + data.read_timeout;
-    set_socket_timeout(fd, SO_SNDTIMEO, data.read_timeout);
-
-    http::request_parser<http::string_body> parser;
-    parser.header_limit(static_cast<std::uint32_t>(MockCheckoutSession::MAX_HEADER_BYTES));
-    parser.body_limit(MockCheckoutSession::MAX_BODY_BYTES);
-    parser.eager(true);
-
-    std::string pending;
-    bool received_any = false;
-    beast::error_code error;
-    char chunk[4096];
-    while (!parser.is_done()) {
-        while (!pending.empty() && !parser.is_done()) {
-            const std::size_t used =
-                parser.put(boost::asio::const_buffer(pending.data(), pending.size()), error);
-            pending.erase(0, used);
-            if (error == http::error::need_more) {
-                error = {};
-                break;
-            }
-            if (error || used == 0) {
-                break;
-            }
-        }
-        if (error || parser.is_done()) {
-            break;
-        }
-        // The parser bounds the header and the body; this bounds whatever else it might keep waiting on.
-        if (pending.size() > MockCheckoutSession::MAX_HEADER_BYTES + sizeof chunk) {
-            error = http::error::buffer_overflow;
-            break;
-        }
-        const ssize_t got = receive(fd, chunk, sizeof chunk, deadline);
-        if (got < 0) {
-            return;
-        }
-        if (got == 0) {
-            if (!received_any) {
-                return;
-            }
-            parser.put_eof(error);
-            if (!error && !parser.is_done()) {
-                error = http::error::partial_message;
-            }
-            break;
-        }
-        received_any = true;
-        pending.append(chunk, static_cast<std::size_t>(got));
-    }
-
+void answer(const Request& request, CheckoutData& data, std::chrono::milliseconds linger) {
     std::string response;
-    if (error) {
-        response = error_response(status_for(error));
-    } else if (parser.get().method_string() != "GET") {
+    if (request.failure) {
+        response = error_response(*request.failure);
+    } else if (!request.is_get) {
         response = error_response(http::status::not_implemented);
     } else {
-        const auto target = parser.get().target();
-        response = route(std::string_view(target.data(), target.size()), data);
+        response = route(request.target, data);
     }
-    if (send_all(fd, response)) {
-        linger_and_close(fd);
+    timeval send_timeout{};
+    send_timeout.tv_sec = static_cast<time_t>(data.read_timeout.count() / 1000);
+    send_timeout.tv_usec = static_cast<suseconds_t>((data.read_timeout.count() % 1000) * 1000);
+    ::setsockopt(request.fd, SOL_SOCKET, SO_SNDTIMEO, &send_timeout, sizeof send_timeout);
+    const int flags = ::fcntl(request.fd, F_GETFL);
+    ::fcntl(request.fd, F_SETFL, flags & ~O_NONBLOCK);
+    if (send_all(request.fd, response)) {
+        linger_and_close(request.fd, linger);
+    } else {
+        ::close(request.fd);
     }
 }
 
-void dispatch(int fd, const std::shared_ptr<CheckoutData>& data) noexcept {
-    if (data->open_requests.fetch_add(1) >= MockCheckoutSession::MAX_OPEN_REQUESTS) {
-        data->open_requests.fetch_sub(1);
-        ::close(fd);
-        return;
+// Every request is answered on a thread of its own. When too many answers are under way, the serving
+// thread answers itself, without lingering, so that nothing is ever refused for want of a thread.
+void dispatch(const Request& request, const std::shared_ptr<CheckoutData>& data) noexcept {
+    if (data->answering.fetch_add(1) < MockCheckoutSession::MAX_ANSWER_THREADS) {
+        try {
+            std::thread([request, data] {
+                try {
+                    answer(request, *data, LINGER_TIME);
+                } catch (...) {
+                    ::close(request.fd);  // one failed answer ends only its own thread
+                }
+                data->answering.fetch_sub(1);
+            }).detach();
+            return;
+        } catch (...) {
+        }
     }
+    data->answering.fetch_sub(1);
     try {
-        std::thread([fd, data] {
-            try {
-                answer_connection(fd, *data);
-            } catch (...) {
-                // One failed request ends only its own thread.
-            }
-            ::close(fd);
-            data->open_requests.fetch_sub(1);
-        }).detach();
+        answer(request, *data, 0ms);
     } catch (...) {
-        data->open_requests.fetch_sub(1);
-        ::close(fd);
+        ::close(request.fd);
     }
 }
 
-// Waits on the wake pipe only, so that an accept failure such as running out of descriptors does not
-// spin. Returns true when woken.
+// ---- The serving loop ------------------------------------------------------------------------------
+
+// Accepts what is waiting. The oldest waiting connection gives way when the limit is reached, so a
+// fresh request is always read.
+void accept_waiting(int listen_fd, std::vector<Connection>& connections, const CheckoutData& data) {
+    for (int accepted = 0; accepted < 64; ++accepted) {
+        const int fd = ::accept4(listen_fd, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+        if (fd < 0) {
+            if ((errno == EMFILE || errno == ENFILE) && !connections.empty()) {
+                ::close(connections.front().fd);
+                connections.erase(connections.begin());
+                continue;
+            }
+            return;
+        }
+        if (connections.size() >= MockCheckoutSession::MAX_WAITING_CONNECTIONS) {
+            ::close(connections.front().fd);
+            connections.erase(connections.begin());
+        }
+        connections.push_back(open_connection(fd, data));
+    }
+}
+
+// Waits on the wake pipe only, so that a failing poll does not spin. Returns true when woken.
 bool pause_unless_woken(const Listener& listener) {
     pollfd wake{listener.wake_read, POLLIN, 0};
     return ::poll(&wake, 1, static_cast<int>(ACCEPT_BACKOFF.count())) > 0;
 }
 
-// The accept loop. Ends when the wake pipe becomes readable, closing the listening socket itself.
-void serve(Listener& listener, const std::shared_ptr<CheckoutData>& data) noexcept {
+// Reads and dispatches requests until woken (listener given) or until no connection is left.
+void serve_connections(Listener* listener, std::vector<Connection> connections,
+                       const std::shared_ptr<CheckoutData>& data) noexcept {
+    std::vector<pollfd> fds;
     for (;;) {
-        pollfd fds[2] = {{listener.listen_fd, POLLIN, 0}, {listener.wake_read, POLLIN, 0}};
-        if (::poll(fds, 2, -1) < 0) {
-            if (errno == EINTR) {
-                continue;
+        if (listener == nullptr && connections.empty()) {
+            return;
+        }
+        fds.clear();
+        if (listener != nullptr) {
+            fds.push_back({listener->listen_fd, POLLIN, 0});
+            fds.push_back({listener->wake_read, POLLIN, 0});
+        }
+        const std::size_t first = fds.size();
+        auto earliest = Clock::time_point::max();
+        for (const Connection& connection : connections) {
+            fds.push_back({connection.fd, POLLIN, 0});
+            earliest = std::min(earliest, connection.deadline);
+        }
+        int timeout = -1;
+        if (!connections.empty()) {
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(earliest - Clock::now());
+            timeout = static_cast<int>(std::clamp<std::int64_t>(left.count(), 0, 60'000));
+        }
+        const int ready = ::poll(fds.data(), fds.size(), timeout);
+        if (ready < 0 && errno != EINTR) {
+            // Nothing sensible is left to wait on; give up the connections rather than spin.
+            for (Connection& connection : connections) {
+                ::close(connection.fd);
             }
-            if (pause_unless_woken(listener)) {
+            connections.clear();
+            if (listener == nullptr || pause_unless_woken(*listener)) {
                 break;
             }
             continue;
         }
-        if (fds[1].revents != 0) {
+        if (listener != nullptr && ready > 0 && fds[1].revents != 0) {
             break;
         }
-        if (fds[0].revents == 0) {
-            continue;
+        const auto now = Clock::now();
+        for (std::size_t i = connections.size(); i-- > 0;) {
+            Connection& connection = connections[i];
+            const short events = ready > 0 ? fds[first + i].revents : short{0};
+            bool finished = false;
+            if (events != 0) {
+                beast::error_code error;
+                const ReadState state = read_available(connection, error);
+                if (state == ReadState::Complete) {
+                    dispatch(take_request(connection, error), data);
+                    finished = true;
+                } else if (state == ReadState::Dropped) {
+                    ::close(connection.fd);
+                    finished = true;
+                }
+            }
+            if (!finished && now >= connection.deadline) {
+                ::close(connection.fd);  // too slow: dropped without an answer
+                finished = true;
+            }
+            if (finished) {
+                connections.erase(connections.begin() + static_cast<std::ptrdiff_t>(i));
+            }
         }
-        const int fd = ::accept4(listener.listen_fd, nullptr, nullptr, SOCK_CLOEXEC);
-        if (fd >= 0) {
-            dispatch(fd, data);
-        } else if (errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK && errno != ECONNABORTED) {
-            if (pause_unless_woken(listener)) {
-                break;
+        if (listener != nullptr && ready > 0 && fds[0].revents != 0) {
+            accept_waiting(listener->listen_fd, connections, *data);
+        }
+    }
+    // Woken by close(): the address stops answering at once, and requests already being read are
+    // finished on a thread of their own, which owns everything it touches.
+    listener->close_listener();
+    if (!connections.empty()) {
+        try {
+            std::thread([connections = std::move(connections), data]() mutable {
+                serve_connections(nullptr, std::move(connections), data);
+            }).detach();
+        } catch (...) {
+            for (Connection& connection : connections) {
+                ::close(connection.fd);
             }
         }
     }
-    listener.close_listener();
+}
+
+void serve(Listener& listener, const std::shared_ptr<CheckoutData>& data) noexcept {
+    serve_connections(&listener, {}, data);
 }
 
 }  // namespace

@@ -18,16 +18,19 @@ struct Listener;
 // "/{token}" and raises the completion flag when "/{token}/complete" is requested.
 //
 // Threads: the owner (the UI thread) constructs, starts, polls and closes the session. start() runs
-// the accept loop on a background thread, and every connection is answered on a detached thread of
-// its own. Those threads share ownership of the token, product name, price and completion flag, so a
-// request still being answered after close() (or after the session is gone) never touches freed
-// memory. Each connection has a read deadline, so a silent client cannot hold its thread.
+// the serving loop on a background thread: it accepts connections and reads their requests without
+// blocking, and every complete request is answered on a detached thread of its own. Those threads
+// share ownership of the token, product name, price and completion flag, so a request still being
+// answered after close() (or after the session is gone) never touches freed memory. Each connection
+// has a read deadline, and an idle one holds no thread at all.
 class MockCheckoutSession {
 public:
     // How long a connection may take to deliver its whole request before it is dropped.
     static constexpr std::chrono::milliseconds DEFAULT_READ_TIMEOUT{5000};
-    // Connections answered at the same time; further ones are closed without an answer.
-    static constexpr int MAX_OPEN_REQUESTS = 32;
+    // Connections whose request is still being read; a further one makes the oldest give way.
+    static constexpr std::size_t MAX_WAITING_CONNECTIONS = 256;
+    // Request threads answering at the same time; beyond that the serving thread answers itself.
+    static constexpr int MAX_ANSWER_THREADS = 32;
     // Limits on what a request may send; larger requests get 431 or 413.
     static constexpr std::size_t MAX_HEADER_BYTES = 8 * 1024;
     static constexpr std::size_t MAX_BODY_BYTES = 16 * 1024;

@@ -525,37 +525,37 @@ TEST(MockCheckoutLimits, ClientsThatDoNotFinishTheirRequestInTimeAreDroppedUnans
     EXPECT_FALSE(session.completed());
 }
 
-TEST(MockCheckoutLimits, ConnectionsBeyondTheLimitAreClosedAndTimedOutOnesFreeTheirPlace) {
-    MockCheckoutSession session("Pro", "$5.00", 1500ms);
+int thread_count() {
+    int threads = 0;
+    std::FILE* status = std::fopen("/proc/self/status", "r");
+    char line[256];
+    while (status != nullptr && std::fgets(line, sizeof line, status) != nullptr) {
+        std::sscanf(line, "Threads: %d", &threads);
+    }
+    if (status != nullptr) {
+        std::fclose(status);
+    }
+    return threads;
+}
+
+// Idle connections hold no thread, and when there are too many the oldest gives way: a fresh
+// request is answered however many clients sit silent.
+TEST(MockCheckoutLimits, SilentCrowdsHoldNoThreadsAndNeverLockOutAFreshRequest) {
+    MockCheckoutSession session("Pro", "$5.00", 5s);
     session.start();
     const unsigned port = port_of(session);
     const std::string page = get_request("/" + session.token());
+    const int threads_before = thread_count();
 
     std::vector<std::unique_ptr<Client>> silent;
-    for (int i = 0; i < MockCheckoutSession::MAX_OPEN_REQUESTS; ++i) {
+    for (std::size_t i = 0; i < MockCheckoutSession::MAX_WAITING_CONNECTIONS + 20; ++i) {
         silent.push_back(std::make_unique<Client>(port));
     }
-    {
-        Client over(port);
-        over.send(page);  // may already fail: the server is allowed to close first
-        EXPECT_EQ(over.read_to_end(), std::string()) << "a connection beyond the limit was answered";
-    }
-
-    for (auto& client : silent) {
-        EXPECT_EQ(client->read_to_end(), std::string());
-    }
-    // The threads let go of their places just after closing their connections.
-    std::string status;
-    const auto deadline = Clock::now() + 5s;
-    while (status != "HTTP/1.0 200 OK" && Clock::now() < deadline) {
-        Client client(port);
-        client.send(page);
-        status = parse_answer(client.read_to_end().value_or("\r\n\r\n")).status_line;
-        if (status.empty()) {
-            std::this_thread::sleep_for(20ms);
-        }
-    }
-    EXPECT_EQ(status, "HTTP/1.0 200 OK");
+    EXPECT_EQ(parse_answer(round_trip(port, page)).status_line, "HTTP/1.0 200 OK");
+    EXPECT_LE(thread_count(), threads_before + 2);
+    // The oldest silent clients were let go, unanswered, to make room.
+    EXPECT_EQ(silent.front()->read_to_end(1s), std::string());
+    EXPECT_FALSE(session.completed());
 }
 
 // ---- Construction failures --------------------------------------------------------------------------
