@@ -9,6 +9,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cctype>
 #include <cerrno>
 #include <chrono>
@@ -556,6 +557,82 @@ TEST(MockCheckoutLimits, SilentCrowdsHoldNoThreadsAndNeverLockOutAFreshRequest) 
     // The oldest silent clients were let go, unanswered, to make room.
     EXPECT_EQ(silent.front()->read_to_end(1s), std::string());
     EXPECT_FALSE(session.completed());
+}
+
+// Abuse from every side at once: malformed and oversized requests, silent connections and
+// byte-at-a-time senders. Fresh requests keep being answered, threads stay bounded, nothing but the
+// completion route raises the flag, and close() returns with all of it in flight.
+TEST(MockCheckoutLimits, SurvivesAbuseAndClosesWithAllOfItInFlight) {
+    auto session = std::make_unique<MockCheckoutSession>("Pro", "$5.00", 2s);
+    session->start();
+    const unsigned port = port_of(*session);
+    const std::string token = session->token();
+    const std::string page = get_request("/" + token);
+    const int threads_before = thread_count();
+
+    std::vector<std::unique_ptr<Client>> silent;
+    for (int i = 0; i < 200; ++i) {
+        silent.push_back(std::make_unique<Client>(port));
+    }
+    std::atomic<bool> stop{false};
+    std::atomic<int> max_threads{0};
+    std::thread watcher([&] {
+        while (!stop) {
+            max_threads = std::max(max_threads.load(), thread_count());
+            std::this_thread::sleep_for(5ms);
+        }
+    });
+    std::thread tricklers([&] {
+        std::vector<std::unique_ptr<Client>> slow;
+        for (int i = 0; i < 20; ++i) {
+            slow.push_back(std::make_unique<Client>(port));
+        }
+        const std::string request = "GET /" + token + "/complete HTTP/1.0\r\nX-Slow: " + std::string(400, 's');
+        for (std::size_t i = 0; i < request.size() && !stop; ++i) {
+            for (auto& client : slow) {
+                client->send(request.substr(i, 1));
+            }
+            std::this_thread::sleep_for(2ms);
+        }
+    });
+
+    const std::string malformed[] = {
+        "\x16\x03\x01\x02\x00\x01\x00\x01\xfc\x03\x03\r\n\r\n",   // a TLS hello
+        "GET /" + token + "/complete HTTP/9.9\r\n\r\n",
+        "GET\r\n\r\n",
+        "GET /" + token + "/complete HTTP/1.0\r\nX-Big: " + std::string(20000, 'x') + "\r\n\r\n",
+        "POST /" + token + "/complete HTTP/1.0\r\nContent-Length: 99999999\r\n\r\n" + std::string(20000, 'b'),
+        "POST /" + token + "/complete HTTP/1.0\r\nContent-Length: 5\r\n\r\nhello",
+        std::string(10000, '\0'),
+    };
+    int answered_fresh = 0;
+    for (int i = 0; i < 500; ++i) {
+        {
+            Client client(port);
+            client.send(malformed[static_cast<std::size_t>(i) % std::size(malformed)]);
+            client.finish_sending();
+            const auto raw = client.read_to_end(5s);
+            ASSERT_TRUE(raw.has_value()) << "request " << i << " was left hanging";
+            if (!raw->empty()) {
+                EXPECT_NE(parse_answer(*raw).status_line, "HTTP/1.0 200 OK") << "request " << i;
+            }
+        }
+        if (i % 50 == 0) {
+            answered_fresh += parse_answer(round_trip(port, page)).status_line == "HTTP/1.0 200 OK" ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(answered_fresh, 10);
+    EXPECT_FALSE(session->completed());
+
+    const auto before = Clock::now();
+    session.reset();
+    EXPECT_LT(Clock::now() - before, 3s);
+    EXPECT_EQ(try_connect(port), -ECONNREFUSED);
+    stop = true;
+    tricklers.join();
+    watcher.join();
+    // The serving loop, at most MAX_ANSWER_THREADS request threads, and this test's own helpers.
+    EXPECT_LE(max_threads.load(), threads_before + 1 + MockCheckoutSession::MAX_ANSWER_THREADS + 2);
 }
 
 // ---- Construction failures --------------------------------------------------------------------------
