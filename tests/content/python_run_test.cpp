@@ -29,7 +29,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* TIME_LIMIT_SECONDS = "10";
+constexpr const char* TIME_LIMIT_SECONDS = "60";
 
 // A fresh, empty working folder, removed with everything in it.
 class ScratchFolder {

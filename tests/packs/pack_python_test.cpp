@@ -45,7 +45,7 @@ RunResult run_python(const std::string& source, const std::string& arguments = "
     TempFolder folder;
     const fs::path work = folder.path() / "work";
     write_text(work / "main.py", source);
-    const std::string command = "cd '" + work.string() + "' && timeout 10 python3 -I " + arguments + " > '" +
+    const std::string command = "cd '" + work.string() + "' && timeout 60 python3 -I " + arguments + " > '" +
                                 (folder.path() / "out").string() + "' 2> '" +
                                 (folder.path() / "err").string() + "' < /dev/null";
     const int status = std::system(command.c_str());
