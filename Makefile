@@ -5,7 +5,7 @@ SAN_BUILD ?= build-sanitize
 BENCH_BUILD ?= build-bench
 CMAKE_FLAGS ?=
 
-.PHONY: deps run test sanitize bench format
+.PHONY: deps run test sanitize bench fuzz format
 
 deps:
 	@scripts/install-deps
@@ -29,6 +29,21 @@ bench: deps
 	@cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DKELVARA_BUILD_BENCH=ON $(CMAKE_FLAGS) >/dev/null
 	@cmake --build $(BENCH_BUILD) -j $(JOBS)
 	@set -e; for b in $(BENCH_BUILD)/bench/kelvara_bench_*; do [ -x "$$b" ] && "$$b"; done
+
+# Each fuzzer runs FUZZ_SECONDS (default 10 minutes) from the seeds in fuzz/corpus/; what it finds
+# goes to build-fuzz/corpus/ and crash files to build-fuzz/.
+FUZZ_SECONDS ?= 600
+FUZZ_TARGETS ?= progress_load iso_date pack_file pack_progress checkout
+fuzz:
+	@scripts/install-deps fuzz
+	@cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELVARA_FUZZ=ON >/dev/null
+	@cmake --build build-fuzz -j $(JOBS)
+	@set -e; for t in $(FUZZ_TARGETS); do \
+		mkdir -p build-fuzz/corpus/$$t; \
+		echo "== fuzz_$$t for $(FUZZ_SECONDS) s"; \
+		(cd build-fuzz && fuzz/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+			corpus/$$t ../fuzz/corpus/$$t 2>&1 | grep -E "^(#[0-9]+[[:space:]]+DONE|stat::|==|SUMMARY|Done)" || true); \
+	done
 
 format:
 	@git ls-files '*.cpp' '*.hpp' | xargs clang-format -i
