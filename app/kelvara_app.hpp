@@ -107,6 +107,13 @@ public:
 
     // ---- Lessons (app/lessons.cpp) and the quiz dialog (app/quiz.cpp) --------------------------
     void _show_lessons();
+    void _select_lesson(int index);
+    void _render_lesson_detail(QWidget* parent);
+    void _render_lesson_hints(QWidget* parent, const Lesson& lesson);
+    void _reveal_lesson_hint();
+    void _complete_lesson();
+    // Opens the lesson's quiz over the main window and returns at once.
+    void _start_quiz(const Lesson& lesson);
 
     // ---- Challenges (app/challenges.cpp) -------------------------------------------------------
     void _show_challenges();

@@ -10,7 +10,10 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QStyleOptionButton>
+#include <QStylePainter>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <cmath>
 
 namespace kelvara::ui {
 
@@ -100,6 +103,53 @@ private:
     QMargins padding_;
 };
 
+// A label whose wrapped text is as wide as its longest line at the wrap width. QLabel's own guess
+// for a left-anchored wrapped label breaks a one-line text in two or three to look balanced.
+class TextLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+
+    QSize sizeHint() const override {
+        if (!wordWrap() || maximumWidth() >= QWIDGETSIZE_MAX) {
+            return QLabel::sizeHint();
+        }
+        const QMargins margins = contentsMargins();
+        const int extra = margins.left() + margins.right() + 2 * margin();
+        const QRect text_bounds =
+            fontMetrics().boundingRect(QRect(0, 0, std::max(1, maximumWidth() - extra), QWIDGETSIZE_MAX),
+                                       static_cast<int>(alignment()) | Qt::TextWordWrap, text());
+        const int width = std::min(maximumWidth(), text_bounds.width() + extra);
+        return QSize(width, heightForWidth(width));
+    }
+    // Layouts ask with the width they offer, which may exceed the wrap width.
+    int heightForWidth(int width) const override {
+        return QLabel::heightForWidth(std::min(width, maximumWidth()));
+    }
+};
+
+// Wraps a label again whenever its container changes size.
+class RewrapFilter : public QObject {
+public:
+    RewrapFilter(QLabel* label, int inset, int minimum)
+        : QObject(label), label_(label), inset_(inset), minimum_(minimum) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Resize) {
+            const int wrap = std::max(minimum_, static_cast<QWidget*>(watched)->width() - inset_);
+            if (wrap != label_->maximumWidth()) {
+                wrap_at(label_, wrap);
+            }
+        }
+        return false;
+    }
+
+private:
+    QLabel* label_;
+    int inset_;
+    int minimum_;
+};
+
 }  // namespace
 
 QFont font(Face face, int points, bool bold) {
@@ -175,7 +225,7 @@ void place(QWidget* parent, QWidget* child, int above, int below, Anchor anchor)
 QColor background_of(const QWidget* parent) { return parent->palette().color(QPalette::Window); }
 
 QLabel* text_label(QWidget* parent, const QString& text, const QColor& colour, const QFont& font, int wrap) {
-    auto* result = new QLabel(text, parent);
+    auto* result = new TextLabel(text, parent);
     result->setTextFormat(Qt::PlainText);
     result->setFont(font);
     set_colours(result, background_of(parent), colour);
@@ -189,6 +239,18 @@ QLabel* text_label(QWidget* parent, const QString& text, const QColor& colour, c
 void wrap_at(QLabel* label, int wrap) {
     label->setWordWrap(true);
     label->setMaximumWidth(wrap);
+    label->updateGeometry();
+}
+
+void rewrap_on_resize(QLabel* label, QWidget* container, int inset, int minimum) {
+    // The filter belongs to the label, so it goes when the label goes.
+    container->installEventFilter(new RewrapFilter(label, inset, minimum));
+}
+
+void set_text_colour(QWidget* widget, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    widget->setPalette(palette);
 }
 
 QLabel* label(QWidget* parent, const QString& text, LabelRole role) {
@@ -301,14 +363,33 @@ FlatButton* navigation_button(QWidget* parent, const QString& text, std::functio
 namespace {
 
 // The base theme's push button with our font and inner padding.
+// Its text is shown as given: "&" is a character ("Copy example & open ..."), not a mnemonic.
 class DefaultButton : public QPushButton {
 public:
     using QPushButton::QPushButton;
     QSize sizeHint() const override {
-        const QSize text = fontMetrics().size(Qt::TextShowMnemonic, this->text());
+        const QSize text = fontMetrics().size(Qt::TextShowMnemonic, shown_text());
         const QSize padded(text.width() + 26 + 4, text.height() + 18 + 4);
         return padded.expandedTo(QPushButton::sizeHint());
     }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter painter(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        option.text = shown_text();
+        painter.drawControl(QStyle::CE_PushButton, option);
+    }
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::Shortcut) {
+            return true;  // no Alt+letter shortcut taken from an "&" in the text
+        }
+        return QPushButton::event(event);
+    }
+
+private:
+    QString shown_text() const { return QString(text()).replace('&', QStringLiteral("&&")); }
 };
 
 }  // namespace
@@ -412,7 +493,14 @@ QTextEdit* read_only_code_box(QWidget* parent, const QString& code) {
     box->setReadOnly(true);
     box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    box->setFixedHeight(code_box_lines(code) * QFontMetrics(box->font()).lineSpacing() + 16 + 4);
+    // Exactly that many lines of the box's own text layout (a line there is taller than the font's
+    // line spacing), plus the padding above and below.
+    const int lines = code_box_lines(code);
+    QTextDocument probe;
+    probe.setDefaultFont(box->font());
+    probe.setDocumentMargin(0);
+    probe.setPlainText(QStringList(lines, QStringLiteral("x")).join('\n'));
+    box->setFixedHeight(static_cast<int>(std::ceil(probe.size().height())) + 8 + 8 + 2 * box->frameWidth());
     box->setAccessibleName(QStringLiteral("Example code"));
     place(parent, box, 7, 0, Anchor::Fill);
     return box;
@@ -465,11 +553,29 @@ FlatButton* sidebar_list_button(QWidget* sidebar, const QString& text, bool sele
     return button;
 }
 
+QLabel* sidebar_list_caption(QWidget* sidebar, const QString& text, int above, int below) {
+    QLabel* caption = text_label(sidebar, text, GREEN, font(Face::Semibold, 8));
+    // Captions go above the stretch that keeps the items at the top of the sidebar.
+    auto* layout = box_of(sidebar);
+    if (above > 0) {
+        layout->insertSpacing(layout->count() - 1, above);
+    }
+    auto* holder = new QHBoxLayout;
+    holder->setContentsMargins(12, 0, 5, 0);
+    holder->addWidget(caption, 0, Qt::AlignLeft);
+    layout->insertLayout(layout->count() - 1, holder);
+    if (below > 0) {
+        layout->insertSpacing(layout->count() - 1, below);
+    }
+    return caption;
+}
+
 QRadioButton* option_radio_button(QWidget* parent, QButtonGroup* group, const QString& text, int value, int wrap,
                                   int vertical_padding) {
     auto* button = new WrappingRadioButton(text, parent, wrap, QMargins(5, vertical_padding, 5, vertical_padding));
     button->setFont(font(Face::Body, 10));
     set_colours(button, BACKGROUND, INK);
+    button->setBackgroundRole(QPalette::Window);  // a button fills with its Button colour otherwise
     button->setAutoFillBackground(true);
     group->addButton(button, value);
     place(parent, button, 0, 0, Anchor::Fill);

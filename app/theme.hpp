@@ -75,6 +75,11 @@ QLabel* label(QWidget* parent, const QString& text, LabelRole role = LabelRole::
 QLabel* text_label(QWidget* parent, const QString& text, const QColor& colour, const QFont& font, int wrap = 0);
 // Wraps `label` at most `wrap` pixels wide (narrower when the page is narrower).
 void wrap_at(QLabel* label, int wrap);
+// Whenever `container` changes size, wraps `label` at the container's width less `inset`, but never
+// below `minimum`.
+void rewrap_on_resize(QLabel* label, QWidget* container, int inset, int minimum);
+// Changes the text colour of a label made here (feedback that turns green or brown).
+void set_text_colour(QWidget* widget, const QColor& colour);
 
 // ---- Buttons -------------------------------------------------------------------------------
 
@@ -160,6 +165,10 @@ struct SidebarButtonOptions {
 // One sidebar item; the selected one is GREEN with white text. `on_click` runs when pressed.
 FlatButton* sidebar_list_button(QWidget* sidebar, const QString& text, bool selected, std::function<void()> on_click,
                                 SidebarButtonOptions options = {});
+
+// A group caption inside a sidebar list (a stage name above its lessons): `text` in GREEN,
+// "Segoe UI Semibold" 8, 12 pixels from the sidebar's left edge.
+QLabel* sidebar_list_caption(QWidget* sidebar, const QString& text, int above = 0, int below = 0);
 
 // One option of a multiple-choice question: a radio button whose text wraps at `wrap`. All options
 // of a question share `group`; the option's position is its id in the group.
