@@ -131,7 +131,19 @@ public:
     void _show_shop();
 
     // ---- Profile (app/profile.cpp) -------------------------------------------------------------
+    // The profile form of the page shown: field key ("full_name", "email", "birthday", "address",
+    // "billing_address") to its entry or text box.
+    using ProfileFields = std::map<std::string, QWidget*>;
     void _show_profile();
+    void _add_profile_entry(QWidget* parent, ProfileFields& fields, const QString& label,
+                            const std::string& key, const QString& value);
+    void _add_profile_text(QWidget* parent, ProfileFields& fields, const QString& label,
+                           const std::string& key, const QString& value);
+    void _refresh_profile_picture_preview();
+    void _choose_profile_picture();
+    void _remove_profile_picture();
+    void _save_profile_details(const ProfileFields& fields);
+    void _discard_profile_picture(const std::filesystem::path& path);
 
 private:
     void _setup_styles();

@@ -5,6 +5,7 @@
 #include <QButtonGroup>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QLineEdit>
 #include <QPainter>
 #include <QRadioButton>
 #include <QStyle>
@@ -472,13 +473,14 @@ public:
 
 }  // namespace
 
-QTextEdit* read_only_code_box(QWidget* parent, const QString& code) {
-    auto* box = new PaddedTextEdit(parent, QMargins(10, 8, 10, 8));
-    box->setFont(font(Face::Code, 10));
+QTextEdit* text_box(QWidget* parent, const QString& text, int lines, const QFont& font, QMargins padding) {
+    auto* box = new PaddedTextEdit(parent, padding);
+    box->setFont(font);
     box->setFrameShape(QFrame::NoFrame);
     box->setLineWrapMode(QTextEdit::WidgetWidth);
     box->setWordWrapMode(QTextOption::WordWrap);
     box->setAcceptRichText(false);
+    box->setTabChangesFocus(true);
     QPalette palette = box->palette();
     for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         palette.setColor(group, QPalette::Base, LIGHT_FIELD);
@@ -488,22 +490,32 @@ QTextEdit* read_only_code_box(QWidget* parent, const QString& code) {
     box->setPalette(palette);
     box->setAutoFillBackground(true);
     box->document()->setDocumentMargin(0);
-    box->setPlainText(code);
-    // Read-only after the text is in; still selectable, so the learner can copy a line.
-    box->setReadOnly(true);
-    box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box->setPlainText(text);
     // Exactly that many lines of the box's own text layout (a line there is taller than the font's
     // line spacing), plus the padding above and below.
-    const int lines = code_box_lines(code);
     QTextDocument probe;
     probe.setDefaultFont(box->font());
     probe.setDocumentMargin(0);
     probe.setPlainText(QStringList(lines, QStringLiteral("x")).join('\n'));
-    box->setFixedHeight(static_cast<int>(std::ceil(probe.size().height())) + 8 + 8 + 2 * box->frameWidth());
+    box->setFixedHeight(static_cast<int>(std::ceil(probe.size().height())) + padding.top() + padding.bottom() +
+                        2 * box->frameWidth());
+    return box;
+}
+
+QTextEdit* read_only_code_box(QWidget* parent, const QString& code) {
+    QTextEdit* box =
+        text_box(parent, code, code_box_lines(code), font(Face::Code, 10), QMargins(10, 8, 10, 8));
+    // Read-only after the text is in; still selectable, so the learner can copy a line.
+    box->setReadOnly(true);
+    box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     box->setAccessibleName(QStringLiteral("Example code"));
     place(parent, box, 7, 0, Anchor::Fill);
     return box;
+}
+
+QLineEdit* entry(QWidget* parent, const QString& text) {
+    return new QLineEdit(text, parent);
 }
 
 SidebarList sidebar_list(QWidget* parent) {

@@ -20,6 +20,7 @@
 
 class QApplication;
 class QButtonGroup;
+class QLineEdit;
 class QRadioButton;
 class QTextEdit;
 class QWidget;
@@ -146,6 +147,13 @@ QLabel* dark_code_panel(QWidget* card_parent, const QString& code, int points);
 int code_box_lines(const QString& code);
 // The read-only code box of a lesson example, placed in `parent` 7 pixels below the previous item.
 QTextEdit* read_only_code_box(QWidget* parent, const QString& code);
+
+// A single-line entry holding `text`, in the base theme's look; not yet placed.
+QLineEdit* entry(QWidget* parent, const QString& text);
+// An editable multi-line text box `lines` high: INK text in `font` on the light field colour, flat
+// with no border, `padding` around the text, wrapped at word boundaries; longer text scrolls inside
+// the box. Tab moves on to the next widget. Not yet placed.
+QTextEdit* text_box(QWidget* parent, const QString& text, int lines, const QFont& font, QMargins padding);
 
 // The list-and-detail layout: a SURFACE sidebar at the left, a BACKGROUND detail panel beside it.
 struct SidebarList {
