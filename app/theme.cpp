@@ -5,6 +5,7 @@
 #include <QButtonGroup>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QKeySequence>
 #include <QPainter>
 #include <QRadioButton>
 #include <QStyle>
@@ -46,6 +47,16 @@ protected:
     }
 };
 
+// A label whose height for a width respects its maximum width: a label wrapped narrower than its
+// cell asks for the lines it really shows, so nothing below it is squeezed.
+class TextLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+    int heightForWidth(int width) const override {
+        return QLabel::heightForWidth(std::min(width, maximumWidth()));
+    }
+};
+
 // A radio button whose text wraps; the indicator is the base theme's.
 class WrappingRadioButton : public QRadioButton {
 public:
@@ -58,7 +69,9 @@ public:
 
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override { return size_for(width).height(); }
-    QSize sizeHint() const override { return size_for(wrap_ + indicator_width() + padding_.left() + padding_.right()); }
+    QSize sizeHint() const override {
+        return size_for(wrap_ + indicator_width() + padding_.left() + padding_.right());
+    }
     QSize minimumSizeHint() const override { return QSize(indicator_width() + 40, size_for(400).height()); }
 
 protected:
@@ -70,7 +83,8 @@ protected:
         option.rect = QRect(padding_.left(), padding_.top() + (line_height() - indicator.height()) / 2,
                             indicator.width(), indicator.height());
         style()->drawPrimitive(QStyle::PE_IndicatorRadioButton, &option, &painter, this);
-        painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+        painter.setPen(
+            palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
         painter.drawText(text_rect(width()), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text());
         if (hasFocus()) {
             QStyleOptionFocusRect focus;
@@ -82,13 +96,15 @@ protected:
     bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
 
 private:
-    int indicator_width() const { return style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, this) + 6; }
+    int indicator_width() const {
+        return style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, this) + 6;
+    }
     int line_height() const { return fontMetrics().height(); }
     QRect text_rect(int width) const {
         const int left = padding_.left() + indicator_width();
         const int text_width = std::max(40, std::min(wrap_, width - left - padding_.right()));
-        const QRect bounds =
-            fontMetrics().boundingRect(QRect(0, 0, text_width, 100000), Qt::AlignLeft | Qt::TextWordWrap, text());
+        const QRect bounds = fontMetrics().boundingRect(QRect(0, 0, text_width, 100000),
+                                                        Qt::AlignLeft | Qt::TextWordWrap, text());
         return QRect(left, padding_.top(), text_width, bounds.height());
     }
     QSize size_for(int width) const {
@@ -121,8 +137,9 @@ void setup_styles(QApplication& application) {
                                              QStringLiteral("Noto Color Emoji")});
     QFont::insertSubstitutions(QStringLiteral("Segoe UI Semibold"),
                                {QStringLiteral("Noto Sans"), QStringLiteral("Noto Color Emoji")});
-    QFont::insertSubstitutions(CODE_FAMILY, {QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Noto Sans Mono"),
-                                             QStringLiteral("Noto Color Emoji")});
+    QFont::insertSubstitutions(CODE_FAMILY,
+                               {QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Noto Sans Mono"),
+                                QStringLiteral("Noto Color Emoji")});
     QPalette palette = application.style()->standardPalette();
     palette.setColor(QPalette::Window, BACKGROUND);
     palette.setColor(QPalette::WindowText, INK);
@@ -172,10 +189,12 @@ void place(QWidget* parent, QWidget* child, int above, int below, Anchor anchor)
     }
 }
 
-QColor background_of(const QWidget* parent) { return parent->palette().color(QPalette::Window); }
+QColor background_of(const QWidget* parent) {
+    return parent->palette().color(QPalette::Window);
+}
 
 QLabel* text_label(QWidget* parent, const QString& text, const QColor& colour, const QFont& font, int wrap) {
-    auto* result = new QLabel(text, parent);
+    auto* result = new TextLabel(text, parent);
     result->setTextFormat(Qt::PlainText);
     result->setFont(font);
     set_colours(result, background_of(parent), colour);
@@ -248,8 +267,8 @@ QSize FlatButton::sizeHint() const {
 }
 
 bool FlatButton::event(QEvent* event) {
-    if (event->type() == QEvent::Enter || event->type() == QEvent::Leave || event->type() == QEvent::HoverEnter ||
-        event->type() == QEvent::HoverLeave) {
+    if (event->type() == QEvent::Enter || event->type() == QEvent::Leave ||
+        event->type() == QEvent::HoverEnter || event->type() == QEvent::HoverLeave) {
         update();
     }
     return QPushButton::event(event);
@@ -265,7 +284,8 @@ void FlatButton::paintEvent(QPaintEvent*) {
     painter.setPen(shown_text());
     painter.setFont(look_.font);
     const QRect inner = rect().marginsRemoved(look_.padding);
-    const int flags = static_cast<int>(look_.alignment | Qt::AlignVCenter) | (look_.wrap > 0 ? Qt::TextWordWrap : 0);
+    const int flags =
+        static_cast<int>(look_.alignment | Qt::AlignVCenter) | (look_.wrap > 0 ? Qt::TextWordWrap : 0);
     painter.drawText(inner, flags, text());
     if (hasFocus()) {
         QStyleOptionFocusRect focus;
@@ -277,12 +297,24 @@ void FlatButton::paintEvent(QPaintEvent*) {
 }
 
 ButtonLook primary_look() {
-    return ButtonLook{GREEN,    WHITE, GREEN_DARK, WHITE, DISABLED_PRIMARY, WHITE, QMargins(13, 9, 13, 9),
+    return ButtonLook{GREEN,
+                      WHITE,
+                      GREEN_DARK,
+                      WHITE,
+                      DISABLED_PRIMARY,
+                      WHITE,
+                      QMargins(13, 9, 13, 9),
                       font(Face::Semibold, 10)};
 }
 
 ButtonLook navigation_look() {
-    return ButtonLook{BACKGROUND, INK,   LIST_HOVER, INK, BACKGROUND, MUTED, QMargins(13, 9, 13, 9),
+    return ButtonLook{BACKGROUND,
+                      INK,
+                      LIST_HOVER,
+                      INK,
+                      BACKGROUND,
+                      MUTED,
+                      QMargins(13, 9, 13, 9),
                       font(Face::Semibold, 10)};
 }
 
@@ -300,21 +332,52 @@ FlatButton* navigation_button(QWidget* parent, const QString& text, std::functio
 
 namespace {
 
-// The base theme's push button with our font and inner padding.
+// The base theme's push button with our font and inner padding. Its text is shown as written: an
+// "&" is a character, never a keyboard mnemonic ("Copy example & open ..."). The text may be anchored
+// left.
 class DefaultButton : public QPushButton {
 public:
-    using QPushButton::QPushButton;
+    DefaultButton(const QString& text, QWidget* parent, Qt::Alignment text_alignment)
+        : QPushButton(text, parent), text_alignment_(text_alignment & Qt::AlignHorizontal_Mask) {
+        // setText took "& o" as the mnemonic Alt+Space; no button text here is meant as one.
+        setShortcut(QKeySequence());
+        if (text.contains('&')) {
+            setAccessibleName(text);  // the default name drops every "&"
+        }
+    }
     QSize sizeHint() const override {
-        const QSize text = fontMetrics().size(Qt::TextShowMnemonic, this->text());
+        const QSize text = fontMetrics().size(0, this->text());
         const QSize padded(text.width() + 26 + 4, text.height() + 18 + 4);
         return padded.expandedTo(QPushButton::sizeHint());
     }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        // The bevel and focus ring of the base theme, then the text as written.
+        QPainter painter(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        const QString label = option.text;
+        option.text.clear();
+        style()->drawControl(QStyle::CE_PushButton, &option, &painter, this);
+        QRect inner = rect().adjusted(13 + 2, 0, -(13 + 2), 0);
+        if (isDown()) {
+            inner.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
+                            style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
+        }
+        style()->drawItemText(&painter, inner, static_cast<int>(text_alignment_ | Qt::AlignVCenter),
+                              option.palette, isEnabled(), label, QPalette::ButtonText);
+    }
+
+private:
+    Qt::Alignment text_alignment_;
 };
 
 }  // namespace
 
-QPushButton* default_button(QWidget* parent, const QString& text, std::function<void()> on_click) {
-    auto* button = new DefaultButton(text, parent);
+QPushButton* default_button(QWidget* parent, const QString& text, std::function<void()> on_click,
+                            Qt::Alignment text_alignment) {
+    auto* button = new DefaultButton(text, parent, text_alignment);
     button->setFont(font(Face::Semibold, 10));
     button->setCursor(Qt::PointingHandCursor);
     QObject::connect(button, &QPushButton::clicked, button, [on_click = std::move(on_click)] { on_click(); });
@@ -356,7 +419,9 @@ QString numbered_list_text(const QStringList& items, int count) {
     return lines.join('\n');
 }
 
-QString numbered_list_text(const QStringList& items) { return numbered_list_text(items, static_cast<int>(items.size())); }
+QString numbered_list_text(const QStringList& items) {
+    return numbered_list_text(items, static_cast<int>(items.size()));
+}
 
 QLabel* dark_code_panel(QWidget* card_parent, const QString& code, int points) {
     auto* panel = new QLabel(code, card_parent);
@@ -436,8 +501,8 @@ SidebarList sidebar_list(QWidget* parent) {
     return SidebarList{layout, sidebar, detail};
 }
 
-FlatButton* sidebar_list_button(QWidget* sidebar, const QString& text, bool selected, std::function<void()> on_click,
-                                SidebarButtonOptions options) {
+FlatButton* sidebar_list_button(QWidget* sidebar, const QString& text, bool selected,
+                                std::function<void()> on_click, SidebarButtonOptions options) {
     ButtonLook look{selected ? GREEN : SURFACE,
                     selected ? WHITE : (options.greyed ? MUTED : INK),
                     LIST_HOVER,
@@ -450,24 +515,29 @@ FlatButton* sidebar_list_button(QWidget* sidebar, const QString& text, bool sele
                     options.wrap};
     auto* button = new FlatButton(text, sidebar, look);
     QObject::connect(button, &QPushButton::clicked, button, [on_click = std::move(on_click)] { on_click(); });
-    // Items go above the stretch that keeps them at the top of the sidebar.
-    auto* layout = box_of(sidebar);
-    if (options.above > 0) {
-        layout->insertSpacing(layout->count() - 1, options.above);
-    }
-    auto* holder = new QHBoxLayout;
-    holder->setContentsMargins(5, 0, 5, 0);
-    holder->addWidget(button);
-    layout->insertLayout(layout->count() - 1, holder);
-    if (options.below > 0) {
-        layout->insertSpacing(layout->count() - 1, options.below);
-    }
+    place_in_sidebar(sidebar, button, QMargins(5, options.above, 5, options.below));
     return button;
 }
 
-QRadioButton* option_radio_button(QWidget* parent, QButtonGroup* group, const QString& text, int value, int wrap,
-                                  int vertical_padding) {
-    auto* button = new WrappingRadioButton(text, parent, wrap, QMargins(5, vertical_padding, 5, vertical_padding));
+void place_in_sidebar(QWidget* sidebar, QWidget* item, QMargins margins) {
+    // Items go above the stretch that keeps them at the top of the sidebar.
+    auto* layout = box_of(sidebar);
+    if (margins.top() > 0) {
+        layout->insertSpacing(layout->count() - 1, margins.top());
+    }
+    auto* holder = new QHBoxLayout;
+    holder->setContentsMargins(margins.left(), 0, margins.right(), 0);
+    holder->addWidget(item);
+    layout->insertLayout(layout->count() - 1, holder);
+    if (margins.bottom() > 0) {
+        layout->insertSpacing(layout->count() - 1, margins.bottom());
+    }
+}
+
+QRadioButton* option_radio_button(QWidget* parent, QButtonGroup* group, const QString& text, int value,
+                                  int wrap, int vertical_padding) {
+    auto* button =
+        new WrappingRadioButton(text, parent, wrap, QMargins(5, vertical_padding, 5, vertical_padding));
     button->setFont(font(Face::Body, 10));
     set_colours(button, BACKGROUND, INK);
     button->setAutoFillBackground(true);
