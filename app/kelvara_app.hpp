@@ -4,6 +4,7 @@
 // body), routes between the nine pages and holds every selection that survives page switches.
 // Each page's renderer and handlers live in the page's own source file.
 
+#include <QImage>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -13,8 +14,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <QImage>
 
 #include "app/desktop.hpp"
 #include "checkout/mock_checkout.hpp"
@@ -126,6 +125,21 @@ public:
 
     // ---- My Packs (app/my_packs.cpp) -----------------------------------------------------------
     void _show_my_packs();
+    void _pack_section_navigation();
+    void _show_installed_pack_overview(const Pack& pack, const PackProgress& pack_progress);
+    void _show_pack_lessons(const Pack& pack, const PackProgress& pack_progress);
+    void _show_pack_challenges(const Pack& pack, const PackProgress& pack_progress);
+    void _show_pack_project(const Pack& pack, const PackProgress& pack_progress);
+    void _select_pack_section(const std::string& section);
+    void _install_files_pack();
+    void _uninstall_files_pack();
+    void _select_pack_lesson(int index);
+    void _complete_pack_lesson(const std::string& lesson_id);
+    void _reveal_pack_hint(const std::string& content_id, const std::string& section);
+    void _select_pack_challenge(int index);
+    void _mark_pack_challenge_practiced(const std::string& challenge_id);
+    void _complete_pack_milestone(int index);
+    void _complete_pack_project();
 
     // ---- Shop and checkout (app/shop.cpp) ------------------------------------------------------
     void _show_shop();

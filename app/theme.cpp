@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QKeySequence>
 #include <QPainter>
 #include <QRadioButton>
 #include <QStyle>
@@ -62,7 +63,9 @@ public:
 
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override { return size_for(width).height(); }
-    QSize sizeHint() const override { return size_for(wrap_ + indicator_width() + padding_.left() + padding_.right()); }
+    QSize sizeHint() const override {
+        return size_for(wrap_ + indicator_width() + padding_.left() + padding_.right());
+    }
     QSize minimumSizeHint() const override { return QSize(indicator_width() + 40, size_for(400).height()); }
 
 protected:
@@ -74,7 +77,8 @@ protected:
         option.rect = QRect(padding_.left(), padding_.top() + (line_height() - indicator.height()) / 2,
                             indicator.width(), indicator.height());
         style()->drawPrimitive(QStyle::PE_IndicatorRadioButton, &option, &painter, this);
-        painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+        painter.setPen(
+            palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
         painter.drawText(text_rect(width()), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text());
         if (hasFocus()) {
             QStyleOptionFocusRect focus;
@@ -86,13 +90,15 @@ protected:
     bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
 
 private:
-    int indicator_width() const { return style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, this) + 6; }
+    int indicator_width() const {
+        return style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, this) + 6;
+    }
     int line_height() const { return fontMetrics().height(); }
     QRect text_rect(int width) const {
         const int left = padding_.left() + indicator_width();
         const int text_width = std::max(40, std::min(wrap_, width - left - padding_.right()));
-        const QRect bounds =
-            fontMetrics().boundingRect(QRect(0, 0, text_width, 100000), Qt::AlignLeft | Qt::TextWordWrap, text());
+        const QRect bounds = fontMetrics().boundingRect(QRect(0, 0, text_width, 100000),
+                                                        Qt::AlignLeft | Qt::TextWordWrap, text());
         return QRect(left, padding_.top(), text_width, bounds.height());
     }
     QSize size_for(int width) const {
@@ -172,8 +178,9 @@ void setup_styles(QApplication& application) {
                                              QStringLiteral("Noto Color Emoji")});
     QFont::insertSubstitutions(QStringLiteral("Segoe UI Semibold"),
                                {QStringLiteral("Noto Sans"), QStringLiteral("Noto Color Emoji")});
-    QFont::insertSubstitutions(CODE_FAMILY, {QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Noto Sans Mono"),
-                                             QStringLiteral("Noto Color Emoji")});
+    QFont::insertSubstitutions(CODE_FAMILY,
+                               {QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Noto Sans Mono"),
+                                QStringLiteral("Noto Color Emoji")});
     QPalette palette = application.style()->standardPalette();
     palette.setColor(QPalette::Window, BACKGROUND);
     palette.setColor(QPalette::WindowText, INK);
@@ -223,7 +230,9 @@ void place(QWidget* parent, QWidget* child, int above, int below, Anchor anchor)
     }
 }
 
-QColor background_of(const QWidget* parent) { return parent->palette().color(QPalette::Window); }
+QColor background_of(const QWidget* parent) {
+    return parent->palette().color(QPalette::Window);
+}
 
 QLabel* text_label(QWidget* parent, const QString& text, const QColor& colour, const QFont& font, int wrap) {
     auto* result = new TextLabel(text, parent);
@@ -311,8 +320,8 @@ QSize FlatButton::sizeHint() const {
 }
 
 bool FlatButton::event(QEvent* event) {
-    if (event->type() == QEvent::Enter || event->type() == QEvent::Leave || event->type() == QEvent::HoverEnter ||
-        event->type() == QEvent::HoverLeave) {
+    if (event->type() == QEvent::Enter || event->type() == QEvent::Leave ||
+        event->type() == QEvent::HoverEnter || event->type() == QEvent::HoverLeave) {
         update();
     }
     return QPushButton::event(event);
@@ -328,7 +337,8 @@ void FlatButton::paintEvent(QPaintEvent*) {
     painter.setPen(shown_text());
     painter.setFont(look_.font);
     const QRect inner = rect().marginsRemoved(look_.padding);
-    const int flags = static_cast<int>(look_.alignment | Qt::AlignVCenter) | (look_.wrap > 0 ? Qt::TextWordWrap : 0);
+    const int flags =
+        static_cast<int>(look_.alignment | Qt::AlignVCenter) | (look_.wrap > 0 ? Qt::TextWordWrap : 0);
     painter.drawText(inner, flags, text());
     if (hasFocus()) {
         QStyleOptionFocusRect focus;
@@ -340,12 +350,24 @@ void FlatButton::paintEvent(QPaintEvent*) {
 }
 
 ButtonLook primary_look() {
-    return ButtonLook{GREEN,    WHITE, GREEN_DARK, WHITE, DISABLED_PRIMARY, WHITE, QMargins(13, 9, 13, 9),
+    return ButtonLook{GREEN,
+                      WHITE,
+                      GREEN_DARK,
+                      WHITE,
+                      DISABLED_PRIMARY,
+                      WHITE,
+                      QMargins(13, 9, 13, 9),
                       font(Face::Semibold, 10)};
 }
 
 ButtonLook navigation_look() {
-    return ButtonLook{BACKGROUND, INK,   LIST_HOVER, INK, BACKGROUND, MUTED, QMargins(13, 9, 13, 9),
+    return ButtonLook{BACKGROUND,
+                      INK,
+                      LIST_HOVER,
+                      INK,
+                      BACKGROUND,
+                      MUTED,
+                      QMargins(13, 9, 13, 9),
                       font(Face::Semibold, 10)};
 }
 
@@ -363,40 +385,52 @@ FlatButton* navigation_button(QWidget* parent, const QString& text, std::functio
 
 namespace {
 
-// The base theme's push button with our font and inner padding.
-// Its text is shown as given: "&" is a character ("Copy example & open ..."), not a mnemonic.
+// The base theme's push button with our font and inner padding. Its text is shown as written: an
+// "&" is a character, never a keyboard mnemonic ("Copy example & open ..."). The text may be anchored
+// left.
 class DefaultButton : public QPushButton {
 public:
-    using QPushButton::QPushButton;
+    DefaultButton(const QString& text, QWidget* parent, Qt::Alignment text_alignment)
+        : QPushButton(text, parent), text_alignment_(text_alignment & Qt::AlignHorizontal_Mask) {
+        // setText took "& o" as the mnemonic Alt+Space; no button text here is meant as one.
+        setShortcut(QKeySequence());
+        if (text.contains('&')) {
+            setAccessibleName(text);  // the default name drops every "&"
+        }
+    }
     QSize sizeHint() const override {
-        const QSize text = fontMetrics().size(Qt::TextShowMnemonic, shown_text());
+        const QSize text = fontMetrics().size(0, this->text());
         const QSize padded(text.width() + 26 + 4, text.height() + 18 + 4);
         return padded.expandedTo(QPushButton::sizeHint());
     }
 
 protected:
     void paintEvent(QPaintEvent*) override {
-        QStylePainter painter(this);
+        // The bevel and focus ring of the base theme, then the text as written.
+        QPainter painter(this);
         QStyleOptionButton option;
         initStyleOption(&option);
-        option.text = shown_text();
-        painter.drawControl(QStyle::CE_PushButton, option);
-    }
-    bool event(QEvent* event) override {
-        if (event->type() == QEvent::Shortcut) {
-            return true;  // no Alt+letter shortcut taken from an "&" in the text
+        const QString label = option.text;
+        option.text.clear();
+        style()->drawControl(QStyle::CE_PushButton, &option, &painter, this);
+        QRect inner = rect().adjusted(13 + 2, 0, -(13 + 2), 0);
+        if (isDown()) {
+            inner.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
+                            style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
         }
-        return QPushButton::event(event);
+        style()->drawItemText(&painter, inner, static_cast<int>(text_alignment_ | Qt::AlignVCenter),
+                              option.palette, isEnabled(), label, QPalette::ButtonText);
     }
 
 private:
-    QString shown_text() const { return QString(text()).replace('&', QStringLiteral("&&")); }
+    Qt::Alignment text_alignment_;
 };
 
 }  // namespace
 
-QPushButton* default_button(QWidget* parent, const QString& text, std::function<void()> on_click) {
-    auto* button = new DefaultButton(text, parent);
+QPushButton* default_button(QWidget* parent, const QString& text, std::function<void()> on_click,
+                            Qt::Alignment text_alignment) {
+    auto* button = new DefaultButton(text, parent, text_alignment);
     button->setFont(font(Face::Semibold, 10));
     button->setCursor(Qt::PointingHandCursor);
     QObject::connect(button, &QPushButton::clicked, button, [on_click = std::move(on_click)] { on_click(); });
@@ -438,7 +472,9 @@ QString numbered_list_text(const QStringList& items, int count) {
     return lines.join('\n');
 }
 
-QString numbered_list_text(const QStringList& items) { return numbered_list_text(items, static_cast<int>(items.size())); }
+QString numbered_list_text(const QStringList& items) {
+    return numbered_list_text(items, static_cast<int>(items.size()));
+}
 
 QLabel* dark_code_panel(QWidget* card_parent, const QString& code, int points) {
     auto* panel = new QLabel(code, card_parent);
@@ -536,8 +572,8 @@ SidebarList sidebar_list(QWidget* parent) {
     return SidebarList{layout, sidebar, detail};
 }
 
-FlatButton* sidebar_list_button(QWidget* sidebar, const QString& text, bool selected, std::function<void()> on_click,
-                                SidebarButtonOptions options) {
+FlatButton* sidebar_list_button(QWidget* sidebar, const QString& text, bool selected,
+                                std::function<void()> on_click, SidebarButtonOptions options) {
     ButtonLook look{selected ? GREEN : SURFACE,
                     selected ? WHITE : (options.greyed ? MUTED : INK),
                     LIST_HOVER,
@@ -550,41 +586,35 @@ FlatButton* sidebar_list_button(QWidget* sidebar, const QString& text, bool sele
                     options.wrap};
     auto* button = new FlatButton(text, sidebar, look);
     QObject::connect(button, &QPushButton::clicked, button, [on_click = std::move(on_click)] { on_click(); });
+    place_in_sidebar(sidebar, button, QMargins(5, options.above, 5, options.below));
+    return button;
+}
+
+void place_in_sidebar(QWidget* sidebar, QWidget* item, QMargins margins) {
     // Items go above the stretch that keeps them at the top of the sidebar.
     auto* layout = box_of(sidebar);
-    if (options.above > 0) {
-        layout->insertSpacing(layout->count() - 1, options.above);
+    if (margins.top() > 0) {
+        layout->insertSpacing(layout->count() - 1, margins.top());
     }
     auto* holder = new QHBoxLayout;
-    holder->setContentsMargins(5, 0, 5, 0);
-    holder->addWidget(button);
+    holder->setContentsMargins(margins.left(), 0, margins.right(), 0);
+    holder->addWidget(item);
     layout->insertLayout(layout->count() - 1, holder);
-    if (options.below > 0) {
-        layout->insertSpacing(layout->count() - 1, options.below);
+    if (margins.bottom() > 0) {
+        layout->insertSpacing(layout->count() - 1, margins.bottom());
     }
-    return button;
 }
 
 QLabel* sidebar_list_caption(QWidget* sidebar, const QString& text, int above, int below) {
     QLabel* caption = text_label(sidebar, text, GREEN, font(Face::Semibold, 8));
-    // Captions go above the stretch that keeps the items at the top of the sidebar.
-    auto* layout = box_of(sidebar);
-    if (above > 0) {
-        layout->insertSpacing(layout->count() - 1, above);
-    }
-    auto* holder = new QHBoxLayout;
-    holder->setContentsMargins(12, 0, 5, 0);
-    holder->addWidget(caption, 0, Qt::AlignLeft);
-    layout->insertLayout(layout->count() - 1, holder);
-    if (below > 0) {
-        layout->insertSpacing(layout->count() - 1, below);
-    }
+    place_in_sidebar(sidebar, caption, QMargins(12, above, 5, below));
     return caption;
 }
 
-QRadioButton* option_radio_button(QWidget* parent, QButtonGroup* group, const QString& text, int value, int wrap,
-                                  int vertical_padding) {
-    auto* button = new WrappingRadioButton(text, parent, wrap, QMargins(5, vertical_padding, 5, vertical_padding));
+QRadioButton* option_radio_button(QWidget* parent, QButtonGroup* group, const QString& text, int value,
+                                  int wrap, int vertical_padding) {
+    auto* button =
+        new WrappingRadioButton(text, parent, wrap, QMargins(5, vertical_padding, 5, vertical_padding));
     button->setFont(font(Face::Body, 10));
     set_colours(button, BACKGROUND, INK);
     button->setBackgroundRole(QPalette::Window);  // a button fills with its Button colour otherwise

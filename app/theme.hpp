@@ -53,7 +53,9 @@ QFont font(Face face, int points, bool bold = false);
 void setup_styles(QApplication& application);
 
 // Text from the UTF-8 strings of the core.
-inline QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+inline QString qs(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 // ---- Layout --------------------------------------------------------------------------------
 
@@ -73,7 +75,8 @@ QColor background_of(const QWidget* parent);
 enum class LabelRole { Default, Surface, Muted, Title, CardTitle };
 QLabel* label(QWidget* parent, const QString& text, LabelRole role = LabelRole::Default);
 // A label in any colour and font; `wrap` > 0 wraps the text at that many pixels at most.
-QLabel* text_label(QWidget* parent, const QString& text, const QColor& colour, const QFont& font, int wrap = 0);
+QLabel* text_label(QWidget* parent, const QString& text, const QColor& colour, const QFont& font,
+                   int wrap = 0);
 // Wraps `label` at most `wrap` pixels wide (narrower when the page is narrower).
 void wrap_at(QLabel* label, int wrap);
 // Whenever `container` changes size, wraps `label` at the container's width less `inset`, but never
@@ -125,7 +128,9 @@ ButtonLook navigation_look();
 // Themed buttons. `on_click` runs when the button is pressed (by mouse or keyboard).
 FlatButton* primary_button(QWidget* parent, const QString& text, std::function<void()> on_click);
 FlatButton* navigation_button(QWidget* parent, const QString& text, std::function<void()> on_click);
-QPushButton* default_button(QWidget* parent, const QString& text, std::function<void()> on_click);
+// `text_alignment` Qt::AlignLeft anchors the text at the left padding (a list of steps in a card).
+QPushButton* default_button(QWidget* parent, const QString& text, std::function<void()> on_click,
+                            Qt::Alignment text_alignment = Qt::AlignHCenter);
 
 // ---- Cards and patterns --------------------------------------------------------------------
 
@@ -133,7 +138,8 @@ QPushButton* default_button(QWidget* parent, const QString& text, std::function<
 QFrame* card(QWidget* parent, int padding = 20);
 
 // Card caption: capitals in GREEN (or warning brown), "Segoe UI Semibold" 9, anchored left.
-QLabel* card_caption(QWidget* parent, const QString& text, bool warning = false, int above = 0, int below = 0);
+QLabel* card_caption(QWidget* parent, const QString& text, bool warning = false, int above = 0,
+                     int below = 0);
 // Muted note: MUTED "Segoe UI" 9, wrapped at `wrap`, anchored left.
 QLabel* muted_note(QWidget* parent, const QString& text, int wrap, int above = 0, int below = 0);
 // "✓  {title}" or "○  {title}".
@@ -163,6 +169,10 @@ struct SidebarList {
 };
 SidebarList sidebar_list(QWidget* parent);
 
+// Adds `item` to a sidebar of `sidebar_list` below the items already there, stretched across it
+// with `margins` around it. Pages that put themed buttons in a sidebar use this.
+void place_in_sidebar(QWidget* sidebar, QWidget* item, QMargins margins);
+
 struct SidebarButtonOptions {
     QMargins padding{12, 8, 12, 8};
     int wrap = 205;
@@ -171,8 +181,8 @@ struct SidebarButtonOptions {
     bool greyed = false;  // a locked item: MUTED text
 };
 // One sidebar item; the selected one is GREEN with white text. `on_click` runs when pressed.
-FlatButton* sidebar_list_button(QWidget* sidebar, const QString& text, bool selected, std::function<void()> on_click,
-                                SidebarButtonOptions options = {});
+FlatButton* sidebar_list_button(QWidget* sidebar, const QString& text, bool selected,
+                                std::function<void()> on_click, SidebarButtonOptions options = {});
 
 // A group caption inside a sidebar list (a stage name above its lessons): `text` in GREEN,
 // "Segoe UI Semibold" 8, 12 pixels from the sidebar's left edge.
@@ -180,7 +190,7 @@ QLabel* sidebar_list_caption(QWidget* sidebar, const QString& text, int above = 
 
 // One option of a multiple-choice question: a radio button whose text wraps at `wrap`. All options
 // of a question share `group`; the option's position is its id in the group.
-QRadioButton* option_radio_button(QWidget* parent, QButtonGroup* group, const QString& text, int value, int wrap,
-                                  int vertical_padding = 3);
+QRadioButton* option_radio_button(QWidget* parent, QButtonGroup* group, const QString& text, int value,
+                                  int wrap, int vertical_padding = 3);
 
 }  // namespace kelvara::ui
