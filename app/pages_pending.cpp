@@ -8,9 +8,6 @@ namespace kelvara {
 void KelvaraApp::_show_onboarding() {}
 void KelvaraApp::_show_home() {}
 void KelvaraApp::_show_lessons() {}
-void KelvaraApp::_show_challenges() {}
-void KelvaraApp::_show_games() {}
-void KelvaraApp::_show_projects() {}
 void KelvaraApp::_show_my_packs() {}
 void KelvaraApp::_show_shop() {}
 void KelvaraApp::_show_profile() {}

@@ -6,10 +6,12 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QProgressBar>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QTextEdit>
 
 namespace kelvara::ui {
@@ -174,8 +176,31 @@ void place(QWidget* parent, QWidget* child, int above, int below, Anchor anchor)
 
 QColor background_of(const QWidget* parent) { return parent->palette().color(QPalette::Window); }
 
+namespace {
+
+// A label that wraps at most `maximumWidth()` wide. It is as wide as its longest line up to that
+// width (a plain wrapping label guesses a narrower width and breaks short texts), and its height
+// follows the width it really gets: layouts ask for the height at the width of their whole row,
+// which is more than a label held narrower receives.
+class TextLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+    int heightForWidth(int width) const override { return QLabel::heightForWidth(std::min(width, maximumWidth())); }
+    QSize sizeHint() const override {
+        if (!wordWrap()) {
+            return QLabel::sizeHint();
+        }
+        const QMargins margins = contentsMargins();
+        const int natural = fontMetrics().size(0, text()).width() + margins.left() + margins.right();
+        const int width = std::min(natural, maximumWidth());
+        return QSize(width, heightForWidth(width));
+    }
+};
+
+}  // namespace
+
 QLabel* text_label(QWidget* parent, const QString& text, const QColor& colour, const QFont& font, int wrap) {
-    auto* result = new QLabel(text, parent);
+    auto* result = new TextLabel(text, parent);
     result->setTextFormat(Qt::PlainText);
     result->setFont(font);
     set_colours(result, background_of(parent), colour);
@@ -191,17 +216,28 @@ void wrap_at(QLabel* label, int wrap) {
     label->setMaximumWidth(wrap);
 }
 
+namespace {
+
+QLabel* on_surface(QLabel* label) {
+    label->setAutoFillBackground(true);
+    set_colours(label, SURFACE, label->palette().color(QPalette::WindowText));
+    return label;
+}
+
+}  // namespace
+
 QLabel* label(QWidget* parent, const QString& text, LabelRole role) {
     switch (role) {
         case LabelRole::Default:
-        case LabelRole::Surface:
             return text_label(parent, text, INK, font(Face::Body, 10));
+        case LabelRole::Surface:
+            return on_surface(text_label(parent, text, INK, font(Face::Body, 10)));
         case LabelRole::Muted:
-            return text_label(parent, text, MUTED, font(Face::Body, 9));
+            return on_surface(text_label(parent, text, MUTED, font(Face::Body, 9)));
         case LabelRole::Title:
             return text_label(parent, text, INK, font(Face::Semibold, 25));
         case LabelRole::CardTitle:
-            return text_label(parent, text, INK, font(Face::Semibold, 14));
+            return on_surface(text_label(parent, text, INK, font(Face::Semibold, 14)));
     }
     return nullptr;
 }
@@ -301,14 +337,34 @@ FlatButton* navigation_button(QWidget* parent, const QString& text, std::functio
 namespace {
 
 // The base theme's push button with our font and inner padding.
+// Its text is shown as written: an "&" is a character ("Copy starter code & open ..."), not a
+// keyboard mnemonic.
 class DefaultButton : public QPushButton {
 public:
     using QPushButton::QPushButton;
     QSize sizeHint() const override {
-        const QSize text = fontMetrics().size(Qt::TextShowMnemonic, this->text());
+        const QSize text = fontMetrics().size(Qt::TextShowMnemonic, shown_text());
         const QSize padded(text.width() + 26 + 4, text.height() + 18 + 4);
         return padded.expandedTo(QPushButton::sizeHint());
     }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter painter(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        option.text = shown_text();
+        painter.drawControl(QStyle::CE_PushButton, option);
+    }
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::Shortcut) {
+            return true;  // nor does an "&" give the button an Alt shortcut
+        }
+        return QPushButton::event(event);
+    }
+
+private:
+    QString shown_text() const { return QString(text()).replace('&', QStringLiteral("&&")); }
 };
 
 }  // namespace
@@ -438,17 +494,22 @@ SidebarList sidebar_list(QWidget* parent) {
 
 FlatButton* sidebar_list_button(QWidget* sidebar, const QString& text, bool selected, std::function<void()> on_click,
                                 SidebarButtonOptions options) {
+    // A locked item is disabled, so its disabled colours are the ones it shows.
     ButtonLook look{selected ? GREEN : SURFACE,
-                    selected ? WHITE : (options.greyed ? MUTED : INK),
+                    selected ? WHITE : INK,
                     LIST_HOVER,
                     INK,
-                    SURFACE,
-                    MUTED,
+                    selected ? GREEN : SURFACE,
+                    selected ? LOCKED_ON_GREEN : MUTED,
                     options.padding,
                     font(Face::Body, 9),
                     Qt::AlignLeft,
                     options.wrap};
     auto* button = new FlatButton(text, sidebar, look);
+    if (options.locked) {
+        button->setEnabled(false);
+        button->setCursor(Qt::ArrowCursor);
+    }
     QObject::connect(button, &QPushButton::clicked, button, [on_click = std::move(on_click)] { on_click(); });
     // Items go above the stretch that keeps them at the top of the sidebar.
     auto* layout = box_of(sidebar);
@@ -465,11 +526,45 @@ FlatButton* sidebar_list_button(QWidget* sidebar, const QString& text, bool sele
     return button;
 }
 
+namespace {
+
+// Paints the trough and the filled part itself, so the look does not depend on the base theme.
+class ThinProgressBar : public QProgressBar {
+public:
+    using QProgressBar::QProgressBar;
+    QSize sizeHint() const override { return QSize(100, 9); }
+    QSize minimumSizeHint() const override { return QSize(20, 9); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.fillRect(rect(), PROGRESS_TROUGH);
+        const int range = maximum() - minimum();
+        if (range > 0) {
+            const double filled = static_cast<double>(value() - minimum()) / range;
+            painter.fillRect(QRect(0, 0, static_cast<int>(width() * filled + 0.5), height()), GREEN);
+        }
+    }
+};
+
+}  // namespace
+
+QProgressBar* progress_bar(QWidget* parent, int maximum, int value) {
+    auto* bar = new ThinProgressBar(parent);
+    bar->setRange(0, maximum);
+    bar->setValue(value);
+    bar->setTextVisible(false);
+    bar->setFixedHeight(9);
+    bar->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    return bar;
+}
+
 QRadioButton* option_radio_button(QWidget* parent, QButtonGroup* group, const QString& text, int value, int wrap,
                                   int vertical_padding) {
     auto* button = new WrappingRadioButton(text, parent, wrap, QMargins(5, vertical_padding, 5, vertical_padding));
     button->setFont(font(Face::Body, 10));
     set_colours(button, BACKGROUND, INK);
+    button->setBackgroundRole(QPalette::Window);  // a button fills with the Button colour otherwise
     button->setAutoFillBackground(true);
     group->addButton(button, value);
     place(parent, button, 0, 0, Anchor::Fill);
