@@ -116,12 +116,24 @@ public:
 
     // ---- Challenges (app/challenges.cpp) -------------------------------------------------------
     void _show_challenges();
+    void _select_challenge(int index);
+    void _render_challenge_detail(QWidget* parent);
+    void _reveal_challenge_hint();
+    void _mark_challenge_practiced(const std::string& challenge_id);
 
     // ---- Games (app/games.cpp) -----------------------------------------------------------------
     void _show_games();
+    void _select_game(int index);
+    void _render_game_detail(QWidget* parent);
+    void _start_game();
+    // `choice` is the position of the selected option, or -1 when none is selected.
+    void _submit_game_round(int choice);
 
     // ---- Projects (app/projects.cpp) -----------------------------------------------------------
     void _show_projects();
+    void _select_project(int index);
+    void _render_project_detail(QWidget* parent);
+    void _complete_project();
 
     // ---- My Packs (app/my_packs.cpp) -----------------------------------------------------------
     void _show_my_packs();

@@ -7,9 +7,6 @@ namespace kelvara {
 
 void KelvaraApp::_show_onboarding() {}
 void KelvaraApp::_show_home() {}
-void KelvaraApp::_show_challenges() {}
-void KelvaraApp::_show_games() {}
-void KelvaraApp::_show_projects() {}
 void KelvaraApp::_show_shop() {}
 
 }  // namespace kelvara

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QKeySequence>
 #include <QPainter>
+#include <QProgressBar>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleFactory>
@@ -263,17 +264,28 @@ void set_text_colour(QWidget* widget, const QColor& colour) {
     widget->setPalette(palette);
 }
 
+namespace {
+
+QLabel* on_surface(QLabel* label) {
+    label->setAutoFillBackground(true);
+    set_colours(label, SURFACE, label->palette().color(QPalette::WindowText));
+    return label;
+}
+
+}  // namespace
+
 QLabel* label(QWidget* parent, const QString& text, LabelRole role) {
     switch (role) {
         case LabelRole::Default:
-        case LabelRole::Surface:
             return text_label(parent, text, INK, font(Face::Body, 10));
+        case LabelRole::Surface:
+            return on_surface(text_label(parent, text, INK, font(Face::Body, 10)));
         case LabelRole::Muted:
-            return text_label(parent, text, MUTED, font(Face::Body, 9));
+            return on_surface(text_label(parent, text, MUTED, font(Face::Body, 9)));
         case LabelRole::Title:
             return text_label(parent, text, INK, font(Face::Semibold, 25));
         case LabelRole::CardTitle:
-            return text_label(parent, text, INK, font(Face::Semibold, 14));
+            return on_surface(text_label(parent, text, INK, font(Face::Semibold, 14)));
     }
     return nullptr;
 }
@@ -572,19 +584,24 @@ SidebarList sidebar_list(QWidget* parent) {
     return SidebarList{layout, sidebar, detail};
 }
 
-FlatButton* sidebar_list_button(QWidget* sidebar, const QString& text, bool selected,
-                                std::function<void()> on_click, SidebarButtonOptions options) {
+FlatButton* sidebar_list_button(QWidget* sidebar, const QString& text, bool selected, std::function<void()> on_click,
+                                SidebarButtonOptions options) {
+    // A locked item is disabled, so its disabled colours are the ones it shows.
     ButtonLook look{selected ? GREEN : SURFACE,
-                    selected ? WHITE : (options.greyed ? MUTED : INK),
+                    selected ? WHITE : INK,
                     LIST_HOVER,
                     INK,
-                    SURFACE,
-                    MUTED,
+                    selected ? GREEN : SURFACE,
+                    selected ? LOCKED_ON_GREEN : MUTED,
                     options.padding,
                     font(Face::Body, 9),
                     Qt::AlignLeft,
                     options.wrap};
     auto* button = new FlatButton(text, sidebar, look);
+    if (options.locked) {
+        button->setEnabled(false);
+        button->setCursor(Qt::ArrowCursor);
+    }
     QObject::connect(button, &QPushButton::clicked, button, [on_click = std::move(on_click)] { on_click(); });
     place_in_sidebar(sidebar, button, QMargins(5, options.above, 5, options.below));
     return button;
@@ -609,6 +626,39 @@ QLabel* sidebar_list_caption(QWidget* sidebar, const QString& text, int above, i
     QLabel* caption = text_label(sidebar, text, GREEN, font(Face::Semibold, 8));
     place_in_sidebar(sidebar, caption, QMargins(12, above, 5, below));
     return caption;
+}
+
+namespace {
+
+// Paints the trough and the filled part itself, so the look does not depend on the base theme.
+class ThinProgressBar : public QProgressBar {
+public:
+    using QProgressBar::QProgressBar;
+    QSize sizeHint() const override { return QSize(100, 9); }
+    QSize minimumSizeHint() const override { return QSize(20, 9); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.fillRect(rect(), PROGRESS_TROUGH);
+        const int range = maximum() - minimum();
+        if (range > 0) {
+            const double filled = static_cast<double>(value() - minimum()) / range;
+            painter.fillRect(QRect(0, 0, static_cast<int>(width() * filled + 0.5), height()), GREEN);
+        }
+    }
+};
+
+}  // namespace
+
+QProgressBar* progress_bar(QWidget* parent, int maximum, int value) {
+    auto* bar = new ThinProgressBar(parent);
+    bar->setRange(0, maximum);
+    bar->setValue(value);
+    bar->setTextVisible(false);
+    bar->setFixedHeight(9);
+    bar->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    return bar;
 }
 
 QRadioButton* option_radio_button(QWidget* parent, QButtonGroup* group, const QString& text, int value,

@@ -21,6 +21,7 @@
 class QApplication;
 class QButtonGroup;
 class QLineEdit;
+class QProgressBar;
 class QRadioButton;
 class QTextEdit;
 class QWidget;
@@ -43,6 +44,8 @@ inline const QColor CODE_PANEL_BACKGROUND{0x19, 0x25, 0x1F};
 inline const QColor CODE_PANEL_TEXT{0xE9, 0xF0, 0xEA};
 inline const QColor DISABLED_PRIMARY{0xA9, 0xB6, 0xAD};
 inline const QColor PROGRESS_TROUGH{0xE7, 0xEB, 0xE6};
+// Text of a locked sidebar item while it is the selected (GREEN) one.
+inline const QColor LOCKED_ON_GREEN{0xB7, 0xD4, 0xC0};
 inline const QColor WHITE{Qt::white};
 
 enum class Face { Body, Semibold, Code };
@@ -72,6 +75,8 @@ QColor background_of(const QWidget* parent);
 
 // ---- Labels --------------------------------------------------------------------------------
 
+// Default and Title sit on BACKGROUND; Surface, Muted and CardTitle fill their own SURFACE
+// background, which shows as a white band on a BACKGROUND panel.
 enum class LabelRole { Default, Surface, Muted, Title, CardTitle };
 QLabel* label(QWidget* parent, const QString& text, LabelRole role = LabelRole::Default);
 // A label in any colour and font; `wrap` > 0 wraps the text at that many pixels at most.
@@ -178,7 +183,8 @@ struct SidebarButtonOptions {
     int wrap = 205;
     int above = 0;
     int below = 0;
-    bool greyed = false;  // a locked item: MUTED text
+    // A locked item: disabled with the arrow cursor and MUTED text; the selected one stays GREEN.
+    bool locked = false;
 };
 // One sidebar item; the selected one is GREEN with white text. `on_click` runs when pressed.
 FlatButton* sidebar_list_button(QWidget* sidebar, const QString& text, bool selected,
@@ -187,6 +193,10 @@ FlatButton* sidebar_list_button(QWidget* sidebar, const QString& text, bool sele
 // A group caption inside a sidebar list (a stage name above its lessons): `text` in GREEN,
 // "Segoe UI Semibold" 8, 12 pixels from the sidebar's left edge.
 QLabel* sidebar_list_caption(QWidget* sidebar, const QString& text, int above = 0, int below = 0);
+
+// A horizontal progress bar at `value` of `maximum`: GREEN on a #E7EBE6 trough, 9 pixels thick,
+// no text. Not yet placed.
+QProgressBar* progress_bar(QWidget* parent, int maximum, int value);
 
 // One option of a multiple-choice question: a radio button whose text wraps at `wrap`. All options
 // of a question share `group`; the option's position is its id in the group.

@@ -1,0 +1,52 @@
+#include "app/learning_lists.hpp"
+
+#include <QBoxLayout>
+#include <QLabel>
+
+#include "app/kelvara_app.hpp"
+#include "app/theme.hpp"
+
+namespace kelvara {
+
+using namespace ui;
+
+void xp_overview(KelvaraApp& app, std::uint64_t xp, int done, int total, const QString& items) {
+    QFrame* overview = app._card(app.body, 14);
+    place(app.body, overview, 0, 14, Anchor::Fill);
+    QWidget* line = row(overview, SURFACE);
+    place(overview, line);
+    const QString xp_text = QStringLiteral("%1 XP").arg(xp);
+    const QString count_text =
+        QStringLiteral("  \u00B7  %1 of %2 %3 completed").arg(done).arg(total).arg(items);
+    place(line, text_label(line, xp_text, GREEN, font(Face::Semibold, 18)), 0, 0, Anchor::Center);
+    QLabel* count = text_label(line, count_text, MUTED, font(Face::Body, 10));
+    count->setContentsMargins(0, 5, 0, 0);  // sits nearer the baseline of the large figure
+    place(line, count, 0, 0, Anchor::Center);
+    static_cast<QBoxLayout*>(line->layout())->addStretch(1);
+}
+
+QString two_line_entry_text(bool done, const QString& title, const QString& detail, int xp) {
+    return done_mark(done, title) + QStringLiteral("\n    %1 \u00B7 %2 XP").arg(detail).arg(xp);
+}
+
+FlatButton* two_line_entry(QWidget* sidebar, bool done, const QString& title, const QString& detail, int xp,
+                           bool selected, std::function<void()> on_click) {
+    SidebarButtonOptions options;
+    options.padding = QMargins(12, 9, 12, 9);
+    options.wrap = 205;
+    options.above = 2;
+    options.below = 2;
+    FlatButton* button = sidebar_list_button(sidebar, two_line_entry_text(done, title, detail, xp), selected,
+                                             std::move(on_click), options);
+    // The marks mean nothing to a screen reader; say it in words.
+    button->setAccessibleName(
+        QStringLiteral("%1, %2, %3, %4 XP")
+            .arg(title, done ? QStringLiteral("done") : QStringLiteral("not done"), detail)
+            .arg(xp));
+    if (selected) {
+        button->setAccessibleDescription(QStringLiteral("Selected"));
+    }
+    return button;
+}
+
+}  // namespace kelvara
