@@ -12,7 +12,6 @@ void KelvaraApp::_show_challenges() {}
 void KelvaraApp::_show_games() {}
 void KelvaraApp::_show_projects() {}
 void KelvaraApp::_show_my_packs() {}
-void KelvaraApp::_show_shop() {}
 void KelvaraApp::_show_profile() {}
 
 }  // namespace kelvara

@@ -100,6 +100,15 @@ private:
     QMargins padding_;
 };
 
+// A label that never wraps wider than its maximum width. QLabel answers a layout's question about
+// its height at the width offered, even when that is more than it will ever be given, so a wrapped
+// text that fits the wider offer would lose its last line.
+class WrappingLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+    int heightForWidth(int width) const override { return QLabel::heightForWidth(std::min(width, maximumWidth())); }
+};
+
 }  // namespace
 
 QFont font(Face face, int points, bool bold) {
@@ -165,6 +174,8 @@ void place(QWidget* parent, QWidget* child, int above, int below, Anchor anchor)
         alignment = vertical ? Qt::AlignLeft : Qt::AlignTop;
     } else if (anchor == Anchor::Center) {
         alignment = vertical ? Qt::AlignHCenter : Qt::AlignVCenter;
+    } else if (anchor == Anchor::Right) {
+        alignment = vertical ? Qt::AlignRight : Qt::AlignBottom;
     }
     layout->addWidget(child, 0, alignment);
     if (below > 0) {
@@ -175,7 +186,7 @@ void place(QWidget* parent, QWidget* child, int above, int below, Anchor anchor)
 QColor background_of(const QWidget* parent) { return parent->palette().color(QPalette::Window); }
 
 QLabel* text_label(QWidget* parent, const QString& text, const QColor& colour, const QFont& font, int wrap) {
-    auto* result = new QLabel(text, parent);
+    auto* result = new WrappingLabel(text, parent);
     result->setTextFormat(Qt::PlainText);
     result->setFont(font);
     set_colours(result, background_of(parent), colour);
