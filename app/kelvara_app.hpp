@@ -129,7 +129,8 @@ public:
     void _open_mock_checkout(const std::string& product_id);
     void _poll_mock_checkout(const std::string& product_id, const std::weak_ptr<MockCheckoutSession>& session,
                              const QPointer<QWidget>& window);
-    void _cancel_mock_checkout(const std::weak_ptr<MockCheckoutSession>& session, const QPointer<QWidget>& window);
+    void _cancel_mock_checkout(const std::weak_ptr<MockCheckoutSession>& session,
+                               const QPointer<QWidget>& window);
     void _reset_demo_purchases();
     // Context of the pending poll timers: they are dropped with the application.
     QObject mock_checkout_polls;

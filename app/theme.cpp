@@ -106,7 +106,9 @@ private:
 class WrappingLabel : public QLabel {
 public:
     using QLabel::QLabel;
-    int heightForWidth(int width) const override { return QLabel::heightForWidth(std::min(width, maximumWidth())); }
+    int heightForWidth(int width) const override {
+        return QLabel::heightForWidth(std::min(width, maximumWidth()));
+    }
 };
 
 }  // namespace

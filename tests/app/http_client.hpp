@@ -67,6 +67,16 @@ public:
         }
         return ::connect(fd_, reinterpret_cast<const sockaddr*>(&peer), sizeof peer) == 0 ? 0 : errno;
     }
+    // 0 when bound, else the errno of the failure.
+    int bind_to(const HttpAddress& address) {
+        sockaddr_in local{};
+        local.sin_family = AF_INET;
+        local.sin_port = htons(static_cast<uint16_t>(address.port));
+        if (::inet_pton(AF_INET, address.host.c_str(), &local.sin_addr) != 1) {
+            return EINVAL;
+        }
+        return ::bind(fd_, reinterpret_cast<const sockaddr*>(&local), sizeof local) == 0 ? 0 : errno;
+    }
     int fd() const { return fd_; }
 
 private:
@@ -126,6 +136,12 @@ inline HttpAnswer http_get(const std::string& url) {
 inline bool refuses_connections(const std::string& url) {
     http_detail::Socket socket;
     return socket.connect_to(http_detail::address_of(url)) == ECONNREFUSED;
+}
+
+// True when a new socket can take the port of `url` again, so nothing holds it any more.
+inline bool port_can_be_bound(const std::string& url) {
+    http_detail::Socket socket;
+    return socket.bind_to(http_detail::address_of(url)) == 0;
 }
 
 }  // namespace kelvara::testing

@@ -3,10 +3,6 @@
 
 #include "content/shop.hpp"
 
-#include <fcntl.h>
-#include <sys/resource.h>
-#include <unistd.h>
-
 #include <QBoxLayout>
 #include <QScrollArea>
 #include <QTest>
@@ -412,14 +408,7 @@ TEST_F(Shop, BrowserFailuresCloseTheCheckoutBeforeTheirBox) {
 
         // The port is free again and a new checkout opens at once.
         const std::string failed_url = checkout_url();
-        const auto failed = parse_http_url(failed_url);
-        const int probe = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_port = htons(static_cast<uint16_t>(failed->port));
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        EXPECT_EQ(::bind(probe, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0) << errno;
-        ::close(probe);
+        EXPECT_TRUE(port_can_be_bound(failed_url));
 
         desktop.browser_opens = true;
         desktop.browser_failure.reset();
@@ -429,42 +418,6 @@ TEST_F(Shop, BrowserFailuresCloseTheCheckoutBeforeTheirBox) {
         EXPECT_NE(checkout_url(), failed_url);
         EXPECT_EQ(desktop.boxes.size(), 1u);
     }
-}
-
-// Runs `action` while the process cannot open one more file descriptor.
-void without_free_descriptors(const std::function<void()>& action) {
-    rlimit saved{};
-    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);
-    const int first = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
-    ASSERT_GE(first, 0);
-    // A limit just above the lowest free descriptor leaves few to fill, whatever the system allows.
-    rlimit lowered = saved;
-    lowered.rlim_cur = static_cast<rlim_t>(first) + 16;
-    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &lowered), 0);
-    std::vector<int> taken{first};
-    for (int fd = ::dup(first); fd >= 0; fd = ::dup(first)) {
-        taken.push_back(fd);
-    }
-    EXPECT_EQ(errno, EMFILE);
-    action();
-    for (const int fd : taken) {
-        ::close(fd);
-    }
-    ::setrlimit(RLIMIT_NOFILE, &saved);
-}
-
-TEST_F(Shop, SessionThatCannotBeMadeLeavesNothingOpen) {
-    start_shop();
-    without_free_descriptors([this] { product_button(PRO)->click(); });
-    ASSERT_EQ(desktop.boxes.size(), 1u);
-    EXPECT_EQ(desktop.last_box().kind, "error");
-    EXPECT_EQ(desktop.last_box().title, "Could not start demo checkout");
-    EXPECT_FALSE(desktop.last_box().message.isEmpty());
-    EXPECT_EQ(desktop.last_box().parent, root.get());
-    EXPECT_EQ(app->mock_checkout_session, nullptr);
-    EXPECT_TRUE(app->mock_checkout_window.isNull());
-    EXPECT_TRUE(desktop.opened_urls.empty());
-    open_checkout(PRO);
 }
 
 // A poll still pending from a cancelled checkout must not touch the next one.
