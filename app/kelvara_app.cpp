@@ -248,7 +248,7 @@ void KelvaraApp::_create_scrollable_page() {
 
 void KelvaraApp::_close_app() {
     if (mock_checkout_session) {
-        std::unique_ptr<MockCheckoutSession> session = std::move(mock_checkout_session);
+        const std::shared_ptr<MockCheckoutSession> session = std::move(mock_checkout_session);
         session->close();
     }
     if (mock_checkout_window) {

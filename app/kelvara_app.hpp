@@ -5,6 +5,7 @@
 // Each page's renderer and handlers live in the page's own source file.
 
 #include <QImage>
+#include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -73,7 +74,9 @@ public:
     int game_index = 0;
     std::map<std::string, GameSession> game_sessions;
     QString page = QStringLiteral("Home");
-    std::unique_ptr<MockCheckoutSession> mock_checkout_session;
+    // Shared so that a pending poll can hold a weak reference: a poll of an ended checkout must never
+    // mistake a new session at the same address for its own.
+    std::shared_ptr<MockCheckoutSession> mock_checkout_session;
     QPointer<QWidget> mock_checkout_window;
     PackManager pack_manager;
     std::string pack_section = "overview";
@@ -155,6 +158,15 @@ public:
 
     // ---- Shop and checkout (app/shop.cpp) ------------------------------------------------------
     void _show_shop();
+    void _render_demo_product(const std::string& product_id, QWidget* parent);
+    void _open_mock_checkout(const std::string& product_id);
+    void _poll_mock_checkout(const std::string& product_id, const std::weak_ptr<MockCheckoutSession>& session,
+                             const QPointer<QWidget>& window);
+    void _cancel_mock_checkout(const std::weak_ptr<MockCheckoutSession>& session,
+                               const QPointer<QWidget>& window);
+    void _reset_demo_purchases();
+    // Context of the pending poll timers: they are dropped with the application.
+    QObject mock_checkout_polls;
 
     // ---- Profile (app/profile.cpp) -------------------------------------------------------------
     // The profile form of the page shown: field key ("full_name", "email", "birthday", "address",

@@ -7,6 +7,5 @@ namespace kelvara {
 
 void KelvaraApp::_show_onboarding() {}
 void KelvaraApp::_show_home() {}
-void KelvaraApp::_show_shop() {}
 
 }  // namespace kelvara

@@ -224,6 +224,8 @@ void place(QWidget* parent, QWidget* child, int above, int below, Anchor anchor)
         alignment = vertical ? Qt::AlignLeft : Qt::AlignTop;
     } else if (anchor == Anchor::Center) {
         alignment = vertical ? Qt::AlignHCenter : Qt::AlignVCenter;
+    } else if (anchor == Anchor::Right) {
+        alignment = vertical ? Qt::AlignRight : Qt::AlignBottom;
     }
     layout->addWidget(child, 0, alignment);
     if (below > 0) {

@@ -62,7 +62,7 @@ inline QString qs(std::string_view text) {
 
 // ---- Layout --------------------------------------------------------------------------------
 
-enum class Anchor { Fill, Left, Center };
+enum class Anchor { Fill, Left, Center, Right };
 
 // A plain frame with a vertical layout; `background` fills it.
 QWidget* frame(QWidget* parent, const QColor& background, QMargins padding = {});

@@ -7,7 +7,9 @@
 #include <QString>
 #include <QStringList>
 #include <deque>
+#include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "app/desktop.hpp"
@@ -24,16 +26,16 @@ public:
     };
 
     void show_error(QWidget* parent, const QString& title, const QString& message) override {
-        boxes.push_back({"error", parent, title, message});
+        record({"error", parent, title, message});
     }
     void show_warning(QWidget* parent, const QString& title, const QString& message) override {
-        boxes.push_back({"warning", parent, title, message});
+        record({"warning", parent, title, message});
     }
     void show_information(QWidget* parent, const QString& title, const QString& message) override {
-        boxes.push_back({"information", parent, title, message});
+        record({"information", parent, title, message});
     }
     bool ask_yes_no(QWidget* parent, const QString& title, const QString& message) override {
-        boxes.push_back({"question", parent, title, message});
+        record({"question", parent, title, message});
         if (answers.empty()) {
             unexpected_questions++;
             return false;
@@ -62,10 +64,20 @@ public:
         if (browser_failure) {
             throw DesktopError(browser_failure->toStdString());
         }
+        if (browser_opens && on_browser_open) {
+            on_browser_open(url);
+        }
         return browser_opens;
     }
 
     const Box& last_box() const { return boxes.back(); }
+
+    void record(Box box) {
+        boxes.push_back(std::move(box));
+        if (on_box) {
+            on_box(boxes.back());
+        }
+    }
 
     // Script.
     std::deque<bool> answers;
@@ -73,6 +85,11 @@ public:
     std::optional<QString> clipboard_failure;
     std::optional<QString> browser_failure;
     bool browser_opens = true;
+    // Plays the browser that opened: it gets the address before open_in_browser reports success,
+    // and may throw to play a launcher that fails.
+    std::function<void(const QString& url)> on_browser_open;
+    // Runs while each box is shown, that is while a real one would be open.
+    std::function<void(const Box& box)> on_box;
 
     // Record.
     std::vector<Box> boxes;
