@@ -5,8 +5,6 @@
 
 namespace kelvara {
 
-void KelvaraApp::_show_onboarding() {}
-void KelvaraApp::_show_home() {}
 void KelvaraApp::_show_lessons() {}
 void KelvaraApp::_show_challenges() {}
 void KelvaraApp::_show_games() {}

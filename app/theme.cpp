@@ -46,6 +46,14 @@ protected:
     }
 };
 
+// A label whose wrapped height is measured at the width it really gets: a layout asks for the
+// height at the width of its cell, which may be wider than the label's wrap width.
+class TextLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+    int heightForWidth(int width) const override { return QLabel::heightForWidth(std::min(width, maximumWidth())); }
+};
+
 // A radio button whose text wraps; the indicator is the base theme's.
 class WrappingRadioButton : public QRadioButton {
 public:
@@ -175,7 +183,7 @@ void place(QWidget* parent, QWidget* child, int above, int below, Anchor anchor)
 QColor background_of(const QWidget* parent) { return parent->palette().color(QPalette::Window); }
 
 QLabel* text_label(QWidget* parent, const QString& text, const QColor& colour, const QFont& font, int wrap) {
-    auto* result = new QLabel(text, parent);
+    auto* result = new TextLabel(text, parent);
     result->setTextFormat(Qt::PlainText);
     result->setFont(font);
     set_colours(result, background_of(parent), colour);
