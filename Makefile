@@ -5,7 +5,7 @@ SAN_BUILD ?= build-sanitize
 BENCH_BUILD ?= build-bench
 CMAKE_FLAGS ?=
 
-.PHONY: deps run test sanitize bench format
+.PHONY: deps run test sanitize bench screenshots format
 
 deps:
 	@scripts/install-deps
@@ -29,6 +29,9 @@ bench: deps
 	@cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DKELVARA_BUILD_BENCH=ON $(CMAKE_FLAGS) >/dev/null
 	@cmake --build $(BENCH_BUILD) -j $(JOBS)
 	@set -e; for b in $(BENCH_BUILD)/bench/kelvara_bench_*; do [ -x "$$b" ] && "$$b"; done
+
+screenshots: deps
+	@BUILD=$(BUILD) JOBS=$(JOBS) scripts/screenshots
 
 format:
 	@git ls-files '*.cpp' '*.hpp' | xargs clang-format -i
