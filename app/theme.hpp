@@ -73,6 +73,9 @@ enum class LabelRole { Default, Surface, Muted, Title, CardTitle };
 QLabel* label(QWidget* parent, const QString& text, LabelRole role = LabelRole::Default);
 // A label in any colour and font; `wrap` > 0 wraps the text at that many pixels at most.
 QLabel* text_label(QWidget* parent, const QString& text, const QColor& colour, const QFont& font, int wrap = 0);
+// A one-line label for a text with colour emoji (a badge's "🌱  ✓  First Steps"); looks like
+// text_label without wrapping, and is much cheaper to lay out and paint again.
+QLabel* emoji_text_label(QWidget* parent, const QString& text, const QColor& colour, const QFont& font);
 // Wraps `label` at most `wrap` pixels wide (narrower when the page is narrower).
 void wrap_at(QLabel* label, int wrap);
 
