@@ -28,7 +28,7 @@ sanitize: deps
 bench: deps
 	@cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DKELVARA_BUILD_BENCH=ON $(CMAKE_FLAGS) >/dev/null
 	@cmake --build $(BENCH_BUILD) -j $(JOBS)
-	@set -e; for b in $(BENCH_BUILD)/bench/kelvara_bench_*; do [ -x "$$b" ] && "$$b"; done
+	@status=0; for b in $(BENCH_BUILD)/bench/kelvara_bench_*; do [ -x "$$b" ] || continue; "$$b" || status=1; done; exit $$status
 
 screenshots: deps
 	@BUILD=$(BUILD) JOBS=$(JOBS) scripts/screenshots
