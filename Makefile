@@ -5,7 +5,7 @@ SAN_BUILD ?= build-sanitize
 BENCH_BUILD ?= build-bench
 CMAKE_FLAGS ?=
 
-.PHONY: deps run test sanitize bench fuzz format
+.PHONY: deps run test sanitize bench screenshots fuzz format
 
 deps:
 	@scripts/install-deps
@@ -28,7 +28,10 @@ sanitize: deps
 bench: deps
 	@cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DKELVARA_BUILD_BENCH=ON $(CMAKE_FLAGS) >/dev/null
 	@cmake --build $(BENCH_BUILD) -j $(JOBS)
-	@set -e; for b in $(BENCH_BUILD)/bench/kelvara_bench_*; do [ -x "$$b" ] && "$$b"; done
+	@status=0; for b in $(BENCH_BUILD)/bench/kelvara_bench_*; do [ -x "$$b" ] || continue; "$$b" || status=1; done; exit $$status
+
+screenshots: deps
+	@BUILD=$(BUILD) JOBS=$(JOBS) scripts/screenshots
 
 # Each fuzzer runs FUZZ_SECONDS (default 10 minutes) from the seeds in fuzz/corpus/; what it finds
 # goes to build-fuzz/corpus/ and crash files to build-fuzz/.

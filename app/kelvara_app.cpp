@@ -211,6 +211,9 @@ void KelvaraApp::show_page(const QString& name) {
     }
     // Content stays at the top of a page shorter than the window.
     static_cast<QBoxLayout*>(body->layout())->addStretch(1);
+    // Shown only now that the page is complete: widgets added to a visible page would be shown by
+    // queued calls, so the first paint would lay out a page that is still empty and squeeze it.
+    canvas->show();
 }
 
 void KelvaraApp::_clear_body() {
@@ -243,7 +246,6 @@ void KelvaraApp::_create_scrollable_page() {
     canvas->setWidget(body);
     viewport->layout()->addWidget(canvas);
     qApp->installEventFilter(wheel_filter_.get());
-    canvas->show();
 }
 
 void KelvaraApp::_close_app() {

@@ -19,6 +19,7 @@
 #include "app/desktop.hpp"
 #include "checkout/mock_checkout.hpp"
 #include "content/curriculum.hpp"
+#include "insights/practice.hpp"
 #include "packs/packs.hpp"
 #include "progress/iso_date.hpp"
 #include "progress/progress.hpp"
@@ -105,7 +106,13 @@ public:
 
     // ---- Home and Start Here (app/home.cpp) ----------------------------------------------------
     void _show_onboarding();
+    void _finish_onboarding(const QString& next_page = QStringLiteral("Home"));
     void _show_home();
+    void _complete_daily_task();
+    void _open_recommendation(const Recommendation& recommendation);
+    void _open_lesson(const std::string& lesson_id);
+    const Lesson& _daily_lesson() const;
+    int _completed_lesson_count() const;
 
     // ---- Lessons (app/lessons.cpp) and the quiz dialog (app/quiz.cpp) --------------------------
     void _show_lessons();

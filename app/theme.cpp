@@ -5,9 +5,11 @@
 #include <QButtonGroup>
 #include <QEvent>
 #include <QFontMetrics>
-#include <QLineEdit>
+#include <QHash>
 #include <QKeySequence>
+#include <QLineEdit>
 #include <QPainter>
+#include <QPixmap>
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QStyle>
@@ -50,6 +52,50 @@ protected:
         painter.setPen(LINE);
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
+};
+
+// A one-line label drawn from a picture of its text. Pictures are kept across page rebuilds:
+// the toolkit decodes a colour emoji's bitmap again each time it measures or paints the glyph.
+class PictureTextLabel : public QLabel {
+public:
+    PictureTextLabel(const QString& text, QWidget* parent, const QColor& colour, const QFont& font)
+        : QLabel(text, parent), picture_(picture_of(text, colour, font)) {
+        setTextFormat(Qt::PlainText);
+        setFont(font);
+    }
+    QSize sizeHint() const override { return picture_.deviceIndependentSize().toSize(); }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.drawPixmap(contentsRect().topLeft(), picture_);
+    }
+
+private:
+    static QPixmap picture_of(const QString& text, const QColor& colour, const QFont& font) {
+        static QHash<QString, QPixmap> pictures;
+        const qreal ratio = qApp->devicePixelRatio();
+        const QString key = text + QChar(0) + font.key() + QChar(0) + colour.name(QColor::HexArgb) + QChar(0) +
+                            QString::number(ratio);
+        auto found = pictures.constFind(key);
+        if (found != pictures.constEnd()) {
+            return *found;
+        }
+        const QFontMetrics metrics(font);
+        const QSize size(metrics.horizontalAdvance(text) + 1, metrics.height());
+        QPixmap picture(size * ratio);
+        picture.setDevicePixelRatio(ratio);
+        picture.fill(Qt::transparent);
+        QPainter painter(&picture);
+        painter.setFont(font);
+        painter.setPen(colour);
+        painter.drawText(QRect(QPoint(0, 0), size), Qt::AlignLeft | Qt::AlignVCenter, text);
+        painter.end();
+        return *pictures.insert(key, picture);
+    }
+
+    QPixmap picture_;
 };
 
 // A radio button whose text wraps; the indicator is the base theme's.
@@ -240,12 +286,24 @@ QColor background_of(const QWidget* parent) {
 QLabel* text_label(QWidget* parent, const QString& text, const QColor& colour, const QFont& font, int wrap) {
     auto* result = new TextLabel(text, parent);
     result->setTextFormat(Qt::PlainText);
-    result->setFont(font);
-    set_colours(result, background_of(parent), colour);
+    // Only what differs from the parent: every font or palette set on a widget is resolved and
+    // propagated again, and pages make many labels each time they are rebuilt.
+    if (font != parent->font()) {
+        result->setFont(font);
+    }
+    if (colour != parent->palette().color(QPalette::WindowText)) {
+        set_colours(result, background_of(parent), colour);
+    }
     result->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     if (wrap > 0) {
         wrap_at(result, wrap);
     }
+    return result;
+}
+
+QLabel* emoji_text_label(QWidget* parent, const QString& text, const QColor& colour, const QFont& font) {
+    auto* result = new PictureTextLabel(text, parent, colour, font);
+    set_colours(result, background_of(parent), colour);
     return result;
 }
 

@@ -82,6 +82,9 @@ QLabel* label(QWidget* parent, const QString& text, LabelRole role = LabelRole::
 // A label in any colour and font; `wrap` > 0 wraps the text at that many pixels at most.
 QLabel* text_label(QWidget* parent, const QString& text, const QColor& colour, const QFont& font,
                    int wrap = 0);
+// A one-line label for a text with colour emoji (a badge's "🌱  ✓  First Steps"); looks like
+// text_label without wrapping, and is much cheaper to lay out and paint again.
+QLabel* emoji_text_label(QWidget* parent, const QString& text, const QColor& colour, const QFont& font);
 // Wraps `label` at most `wrap` pixels wide (narrower when the page is narrower).
 void wrap_at(QLabel* label, int wrap);
 // Whenever `container` changes size, wraps `label` at the container's width less `inset`, but never
