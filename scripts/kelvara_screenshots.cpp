@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QImage>
 #include <QPixmap>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -14,6 +15,8 @@
 
 #include "app/desktop.hpp"
 #include "app/kelvara_app.hpp"
+#include "content/curriculum.hpp"
+#include "content/games.hpp"
 #include "progress/progress.hpp"
 
 namespace {
@@ -38,6 +41,23 @@ const char* const SEEDED_PROGRESS = R"({
   "xp": 45
 }
 )";
+
+// The real desktop, except that the browser is never started: the checkout window is pictured
+// without a browser page behind it.
+class NoBrowserDesktop : public kelvara::QtDesktop {
+public:
+    bool open_in_browser(const QString&, bool) override { return true; }
+};
+
+bool save(QWidget& widget, const QString& path) {
+    QApplication::processEvents();
+    if (!widget.grab().save(path, "PNG")) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(path));
+    return true;
+}
 
 QString file_name(const QString& page) {
     return page.toLower().replace(' ', '-') + QStringLiteral(".png");
@@ -68,19 +88,59 @@ int main(int argc, char** argv) {
     std::ofstream(progress_path) << SEEDED_PROGRESS;
 
     kelvara::ProgressStore store(progress_path, [] { return DAY; });
-    kelvara::QtDesktop desktop;
+    // A profile picture, copied where the Profile page keeps them.
+    const std::filesystem::path picture =
+        progress_path.parent_path() / "profile-pictures" / "profile-0123456789abcdef.png";
+    std::filesystem::create_directories(picture.parent_path());
+    QImage image(160, 160, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            image.setPixel(x, y, qRgb(23 + x / 2, 105 + y / 3, 74 + (x + y) / 4));
+        }
+    }
+    image.save(QString::fromStdString(picture.string()), "PNG");
+    store.update_profile_details("Ada Lovelace", "ada@example.com", "", "", "", picture.string());
+    NoBrowserDesktop desktop;
     QWidget root;
     kelvara::KelvaraApp app(&root, store, desktop, [] { return DAY; });
     root.show();
     for (const QString& page : kelvara::PAGE_NAMES) {
         app.show_page(page);
-        QApplication::processEvents();
-        const QString path = output + '/' + file_name(page);
-        if (!root.grab().save(path, "PNG")) {
-            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        if (!save(root, output + '/' + file_name(page))) {
             return 1;
         }
-        std::printf("%s\n", qPrintable(path));
     }
-    return 0;
+
+    // States and windows beyond the first view of each page.
+    app.game_index = 1;
+    kelvara::GameSession& session = app.game_sessions.at("space-station-debugger");
+    session.round = 1;
+    session.score = 1;
+    session.answered = true;
+    session.chosen = 0;
+    session.feedback = std::string(kelvara::GAMES[1].rounds[1].feedback);
+    app.show_page("Games");
+    bool saved = save(root, output + "/games-mid-round.png");
+
+    app.pack_manager.install();
+    app._select_pack_section("overview");
+    saved = saved && save(root, output + "/my-packs-installed.png");
+    app._select_pack_section("lesson");
+    saved = saved && save(root, output + "/my-packs-lesson.png");
+
+    app.show_page("Lessons");
+    app._start_quiz(kelvara::LESSONS[0]);
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window != &root && window->isVisible()) {
+            saved = saved && save(*window, output + "/lesson-quiz.png");
+            window->close();
+        }
+    }
+
+    app.show_page("Shop");
+    app._open_mock_checkout("pro");
+    if (app.mock_checkout_window) {
+        saved = saved && save(*app.mock_checkout_window, output + "/checkout-window.png");
+    }
+    return saved ? 0 : 1;
 }
