@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <regex>
 #include <string>
@@ -34,9 +35,31 @@ unsigned port() {
     return value;
 }
 
+int thread_count() {
+    int threads = 0;
+    std::FILE* status = std::fopen("/proc/self/status", "r");
+    char line[256];
+    while (status != nullptr && std::fgets(line, sizeof line, status) != nullptr) {
+        std::sscanf(line, "Threads: %d", &threads);
+    }
+    if (status != nullptr) {
+        std::fclose(status);
+    }
+    return threads;
+}
+
+// Each answer runs on a detached thread that ends a moment after the client has its answer. The
+// fuzzer counts allocations per input, so wait until that thread has let go of its memory.
+void wait_for_answer_threads(int baseline) {
+    for (int i = 0; i < 2000 && thread_count() > baseline; ++i) {
+        ::usleep(500);
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const int baseline = (port(), thread_count());
     const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_in address{};
     address.sin_family = AF_INET;
@@ -61,6 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         answer.append(buffer, static_cast<std::size_t>(got));
     }
     ::close(fd);
+    wait_for_answer_threads(baseline);
     if (!answer.empty() && answer.rfind("HTTP/1.0 ", 0) != 0) {
         std::abort();
     }
