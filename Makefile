@@ -28,7 +28,15 @@ sanitize: deps
 bench: deps
 	@cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DKELVARA_BUILD_BENCH=ON $(CMAKE_FLAGS) >/dev/null
 	@cmake --build $(BENCH_BUILD) -j $(JOBS)
-	@status=0; for b in $(BENCH_BUILD)/bench/kelvara_bench_*; do [ -x "$$b" ] || continue; "$$b" || status=1; done; exit $$status
+	@status=0; : > $(BENCH_BUILD)/bench.log; \
+	for b in $(BENCH_BUILD)/bench/kelvara_bench_*; do \
+		[ -x "$$b" ] || continue; \
+		"$$b" > $(BENCH_BUILD)/last.log 2>&1 || status=1; \
+		cat $(BENCH_BUILD)/last.log; cat $(BENCH_BUILD)/last.log >> $(BENCH_BUILD)/bench.log; \
+	done; \
+	echo; echo "==== Every target, with its limit and verdict (load average: $$(cut -d' ' -f1-3 /proc/loadavg))"; \
+	grep -hE "holds|MISSED|reported" $(BENCH_BUILD)/bench.log; \
+	exit $$status
 
 screenshots: deps
 	@BUILD=$(BUILD) JOBS=$(JOBS) scripts/screenshots
