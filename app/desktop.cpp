@@ -22,14 +22,14 @@ void QtDesktop::show_information(QWidget* parent, const QString& title, const QS
 }
 
 bool QtDesktop::ask_yes_no(QWidget* parent, const QString& title, const QString& message) {
-    return QMessageBox::question(parent, title, message, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) ==
-           QMessageBox::Yes;
+    return QMessageBox::question(parent, title, message, QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::Yes) == QMessageBox::Yes;
 }
 
-std::optional<QString> QtDesktop::choose_file(QWidget* parent, const QString& title, const QString& filter_name,
-                                              const QStringList& patterns) {
-    const QString file = QFileDialog::getOpenFileName(parent, title, QString(),
-                                                      filter_name + QStringLiteral(" (") + patterns.join(' ') + ')');
+std::optional<QString> QtDesktop::choose_file(QWidget* parent, const QString& title,
+                                              const QString& filter_name, const QStringList& patterns) {
+    const QString file = QFileDialog::getOpenFileName(
+        parent, title, QString(), filter_name + QStringLiteral(" (") + patterns.join(' ') + ')');
     if (file.isEmpty()) {
         return std::nullopt;
     }

@@ -32,8 +32,8 @@ public:
 
     // A file-open dialog with one file-type filter ("PNG and GIF images", {"*.png", "*.gif"}).
     // Absent when the learner cancels.
-    virtual std::optional<QString> choose_file(QWidget* parent, const QString& title, const QString& filter_name,
-                                               const QStringList& patterns) = 0;
+    virtual std::optional<QString> choose_file(QWidget* parent, const QString& title,
+                                               const QString& filter_name, const QStringList& patterns) = 0;
 
     // Clears the clipboard, then puts `text` on it. Throws DesktopError when either step fails.
     virtual void copy_to_clipboard(const QString& text) = 0;

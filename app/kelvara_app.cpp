@@ -31,7 +31,8 @@ protected:
         QWidget* canvas_view = app_.canvas->viewport();
         const QPoint top_left = canvas_view->mapToGlobal(QPoint(0, 0));
         const QPointF pointer = wheel->globalPosition();
-        const bool inside = top_left.x() <= pointer.x() && pointer.x() < top_left.x() + canvas_view->width() &&
+        const bool inside = top_left.x() <= pointer.x() &&
+                            pointer.x() < top_left.x() + canvas_view->width() &&
                             top_left.y() <= pointer.y() && pointer.y() < top_left.y() + canvas_view->height();
         if (!inside) {
             return false;
@@ -84,8 +85,8 @@ protected:
 
 }  // namespace
 
-KelvaraApp::KelvaraApp(QWidget* root_window, ProgressStore& store, Desktop& desktop_services, TodayFunction today,
-                       std::optional<PackManager> manager)
+KelvaraApp::KelvaraApp(QWidget* root_window, ProgressStore& store, Desktop& desktop_services,
+                       TodayFunction today, std::optional<PackManager> manager)
     : root(root_window),
       progress(store),
       desktop(desktop_services),
@@ -118,7 +119,9 @@ KelvaraApp::~KelvaraApp() {
     }
 }
 
-void KelvaraApp::_setup_styles() { setup_styles(*qApp); }
+void KelvaraApp::_setup_styles() {
+    setup_styles(*qApp);
+}
 
 void KelvaraApp::_build_shell() {
     auto* outer = new QVBoxLayout(root);
@@ -133,7 +136,8 @@ void KelvaraApp::_build_shell() {
     QLabel* name = text_label(header, QStringLiteral("KELVARA"), WHITE, font(Face::Semibold, 16));
     header_layout->addWidget(name, 0, Qt::AlignVCenter);
     header_layout->addSpacing(12);
-    QLabel* maker = text_label(header, QStringLiteral("TRELVAN"), QColor(0xB7, 0xD4, 0xC0), font(Face::Body, 9, true));
+    QLabel* maker =
+        text_label(header, QStringLiteral("TRELVAN"), QColor(0xB7, 0xD4, 0xC0), font(Face::Body, 9, true));
     maker->setContentsMargins(0, 3, 0, 0);
     header_layout->addWidget(maker, 0, Qt::AlignVCenter);
     header_layout->addStretch(1);
@@ -141,15 +145,16 @@ void KelvaraApp::_build_shell() {
     nav_frame = row(header, INK);
     nav_frame->setAccessibleName(QStringLiteral("Pages"));
     auto* nav_layout = static_cast<QHBoxLayout*>(nav_frame->layout());
-    const ButtonLook nav_look{INK,   WHITE, GREEN_DARK, WHITE, INK, WHITE, QMargins(14, 9, 14, 9),
-                              font(Face::Semibold, 10)};
+    const ButtonLook nav_look{
+        INK, WHITE, GREEN_DARK, WHITE, INK, WHITE, QMargins(14, 9, 14, 9), font(Face::Semibold, 10)};
     int number = 1;
     for (const QString& name_text : PAGE_NAMES) {
         auto* button = new FlatButton(name_text, nav_frame, nav_look);
         // Ctrl+1 ... Ctrl+9 reach the pages in navigation order.
         const QKeySequence keys(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_0 + number++));
         auto* shortcut = new QShortcut(keys, root);
-        QObject::connect(shortcut, &QShortcut::activated, button, [this, name_text] { show_page(name_text); });
+        QObject::connect(shortcut, &QShortcut::activated, button,
+                         [this, name_text] { show_page(name_text); });
         button->setToolTip(name_text + QStringLiteral(" (") + keys.toString(QKeySequence::NativeText) + ')');
         QObject::connect(button, &QPushButton::clicked, button, [this, name_text] { show_page(name_text); });
         nav_layout->addSpacing(3);
@@ -261,7 +266,9 @@ void KelvaraApp::_close_app() {
     QApplication::quit();
 }
 
-QFrame* KelvaraApp::_card(QWidget* parent, int padding) { return card(parent, padding); }
+QFrame* KelvaraApp::_card(QWidget* parent, int padding) {
+    return card(parent, padding);
+}
 
 void KelvaraApp::_heading(const QString& eyebrow, const QString& title, const QString& subtitle) {
     place(body, text_label(body, eyebrow.toUpper(), GREEN, font(Face::Semibold, 9)), 0, 4, Anchor::Left);

@@ -27,9 +27,9 @@ void KelvaraApp::_open_python_sandbox(std::optional<QString> code) {
         return;
     }
     if (!opened) {
-        desktop.show_error(
-            root, title,
-            QStringLiteral("Your default browser could not be opened. Visit %1 manually.").arg(PYTHON_SANDBOX_URL));
+        desktop.show_error(root, title,
+                           QStringLiteral("Your default browser could not be opened. Visit %1 manually.")
+                               .arg(PYTHON_SANDBOX_URL));
     }
 }
 

@@ -76,8 +76,8 @@ private:
     static QPixmap picture_of(const QString& text, const QColor& colour, const QFont& font) {
         static QHash<QString, QPixmap> pictures;
         const qreal ratio = qApp->devicePixelRatio();
-        const QString key = text + QChar(0) + font.key() + QChar(0) + colour.name(QColor::HexArgb) + QChar(0) +
-                            QString::number(ratio);
+        const QString key = text + QChar(0) + font.key() + QChar(0) + colour.name(QColor::HexArgb) +
+                            QChar(0) + QString::number(ratio);
         auto found = pictures.constFind(key);
         if (found != pictures.constEnd()) {
             return *found;
@@ -605,8 +605,8 @@ QTextEdit* text_box(QWidget* parent, const QString& text, int lines, const QFont
     probe.setDefaultFont(box->font());
     probe.setDocumentMargin(0);
     probe.setPlainText(QStringList(lines, QStringLiteral("x")).join('\n'));
-    box->setFixedHeight(static_cast<int>(std::ceil(probe.size().height())) + padding.top() + padding.bottom() +
-                        2 * box->frameWidth());
+    box->setFixedHeight(static_cast<int>(std::ceil(probe.size().height())) + padding.top() +
+                        padding.bottom() + 2 * box->frameWidth());
     return box;
 }
 
@@ -644,8 +644,8 @@ SidebarList sidebar_list(QWidget* parent) {
     return SidebarList{layout, sidebar, detail};
 }
 
-FlatButton* sidebar_list_button(QWidget* sidebar, const QString& text, bool selected, std::function<void()> on_click,
-                                SidebarButtonOptions options) {
+FlatButton* sidebar_list_button(QWidget* sidebar, const QString& text, bool selected,
+                                std::function<void()> on_click, SidebarButtonOptions options) {
     // A locked item is disabled, so its disabled colours are the ones it shows.
     ButtonLook look{selected ? GREEN : SURFACE,
                     selected ? WHITE : INK,

@@ -17,16 +17,16 @@
 #include <boost/beast/http/status.hpp>
 #include <boost/beast/http/string_body.hpp>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <ctime>
 #include <mutex>
 #include <optional>
-#include <vector>
-#include <cstdint>
 #include <stdexcept>
 #include <string_view>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include "progress/errors.hpp"
 
@@ -328,8 +328,8 @@ Connection open_connection(int fd, const CheckoutData& data) {
 bool parse_buffered(Connection& connection, beast::error_code& error) {
     Parser& parser = *connection.parser;
     while (!connection.unparsed.empty() && !parser.is_done()) {
-        const std::size_t used =
-            parser.put(boost::asio::const_buffer(connection.unparsed.data(), connection.unparsed.size()), error);
+        const std::size_t used = parser.put(
+            boost::asio::const_buffer(connection.unparsed.data(), connection.unparsed.size()), error);
         connection.unparsed.erase(0, used);
         if (error == http::error::need_more) {
             error = {};

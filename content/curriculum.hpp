@@ -28,7 +28,7 @@ struct Lesson {
     std::string_view title;
     std::string_view summary;
     std::string_view concepts;
-    std::string_view example;  // lines separated by '\n', no final line break
+    std::string_view example;                       // lines separated by '\n', no final line break
     std::optional<std::string_view> example_input;  // what a learner would type, each line ended by '\n'
     std::string_view task;
     std::array<std::string_view, 3> hints;

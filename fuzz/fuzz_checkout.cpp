@@ -19,7 +19,8 @@ namespace {
 
 kelvara::MockCheckoutSession& session() {
     static kelvara::MockCheckoutSession* live = [] {
-        auto* made = new kelvara::MockCheckoutSession("Fuzz & <Pack>", "$1.00", std::chrono::milliseconds(500));
+        auto* made =
+            new kelvara::MockCheckoutSession("Fuzz & <Pack>", "$1.00", std::chrono::milliseconds(500));
         made->start();
         return made;
     }();

@@ -9,8 +9,8 @@
 #include "packs/packs.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const std::filesystem::path file =
-        std::filesystem::temp_directory_path() / ("kelvara-fuzz-pack-" + std::to_string(::getpid()) + ".json");
+    static const std::filesystem::path file = std::filesystem::temp_directory_path() /
+                                              ("kelvara-fuzz-pack-" + std::to_string(::getpid()) + ".json");
     {
         std::ofstream out(file, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));

@@ -39,7 +39,8 @@ std::optional<Recommendation> quiz_review(const ProgressState& state) {
         const std::int64_t position = missed->front();
         if (position >= 0 && position < static_cast<std::int64_t>(weakest->quiz.size())) {
             const QuizQuestion& question = weakest->quiz[static_cast<std::size_t>(position)];
-            reason = "Revisit: " + std::string(question.question) + " Remember: " + std::string(question.explanation);
+            reason = "Revisit: " + std::string(question.question) +
+                     " Remember: " + std::string(question.explanation);
         }
     }
     return Recommendation{"lesson", std::string(weakest->id), std::string(weakest->title), reason,

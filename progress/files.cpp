@@ -24,6 +24,12 @@ public:
         }
     }
     int get() const { return fd_; }
+    void reset(int fd) {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+        fd_ = fd;
+    }
     // Closes now and reports the result, so a failing close is not lost.
     int close() {
         const int result = ::close(fd_);
@@ -85,11 +91,9 @@ std::string read_file(const std::filesystem::path& path) {
     return content;
 }
 
-void write_whole_file(const std::filesystem::path& path, std::string_view content, bool sync) {
-    FileDescriptor fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
-    if (fd.get() < 0) {
-        throw_io_error(errno, path);
-    }
+namespace {
+
+void write_to(FileDescriptor& fd, const std::filesystem::path& path, std::string_view content, bool sync) {
     write_all(fd.get(), content, path);
     if (sync && ::fsync(fd.get()) != 0) {
         throw_io_error(errno, path);
@@ -97,6 +101,20 @@ void write_whole_file(const std::filesystem::path& path, std::string_view conten
     if (fd.close() != 0) {
         throw_io_error(errno, path);
     }
+}
+
+int open_for_writing(const std::filesystem::path& path) {
+    return ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+}
+
+}  // namespace
+
+void write_whole_file(const std::filesystem::path& path, std::string_view content, bool sync) {
+    FileDescriptor fd(open_for_writing(path));
+    if (fd.get() < 0) {
+        throw_io_error(errno, path);
+    }
+    write_to(fd, path, content, sync);
 }
 
 std::filesystem::path temporary_sibling(const std::filesystem::path& path) {
@@ -107,16 +125,24 @@ std::filesystem::path temporary_sibling(const std::filesystem::path& path) {
 
 void write_file_atomically(const std::filesystem::path& path, std::string_view content, bool sync) {
     const std::filesystem::path folder = path.parent_path();
-    if (!folder.empty()) {
+    const std::filesystem::path temporary = temporary_sibling(path);
+    FileDescriptor fd(open_for_writing(temporary));
+    if (fd.get() < 0 && (errno == ENOENT || errno == ENOTDIR) && !folder.empty()) {
+        // The folder is missing (or something else stands in its place): make it, reporting
+        // what stops that, and try once more. Checking only now keeps the usual save to the
+        // calls it needs.
         std::error_code error;
         std::filesystem::create_directories(folder, error);
         if (error) {
             throw IoError(error.message() + ": " + folder.string());
         }
+        fd.reset(open_for_writing(temporary));
     }
-    const std::filesystem::path temporary = temporary_sibling(path);
+    if (fd.get() < 0) {
+        throw_io_error(errno, temporary);
+    }
     try {
-        write_whole_file(temporary, content, sync);
+        write_to(fd, temporary, content, sync);
         if (::rename(temporary.c_str(), path.c_str()) != 0) {
             throw_io_error(errno, path);
         }

@@ -38,7 +38,9 @@ bool read_digits(std::string_view text, std::size_t pos, std::size_t count, int&
     return true;
 }
 
-bool in_range(const Date& date) { return date.year >= MIN_YEAR && date.year <= MAX_YEAR; }
+bool in_range(const Date& date) {
+    return date.year >= MIN_YEAR && date.year <= MAX_YEAR;
+}
 
 std::optional<Date> calendar_date(int year, int month, int day) {
     if (year < MIN_YEAR || month < 1 || month > 12 || day < 1 || day > days_in_month(year, month)) {
@@ -75,7 +77,9 @@ std::optional<Date> week_date(int year, int week, int weekday) {
 
 }  // namespace
 
-bool is_leap_year(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+bool is_leap_year(int year) {
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
 
 int days_in_month(int year, int month) {
     static constexpr int DAYS[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};

@@ -27,7 +27,9 @@ int days_in_month(int year, int month);
 // Reads an ISO 8601 calendar or week date: YYYY-MM-DD, YYYYMMDD, YYYY-Www-D, YYYYWwwD, YYYY-Www and
 // YYYYWww (the Monday of that week). Anything else, blanks and time parts included, is not a date.
 std::optional<Date> parse_iso_date(std::string_view text);
-inline bool is_iso_date(std::string_view text) { return parse_iso_date(text).has_value(); }
+inline bool is_iso_date(std::string_view text) {
+    return parse_iso_date(text).has_value();
+}
 
 // "YYYY-MM-DD".
 std::string to_iso_text(const Date& date);

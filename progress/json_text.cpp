@@ -10,31 +10,46 @@ namespace {
 
 constexpr char HEX[] = "0123456789abcdef";
 
-bool needs_escape(unsigned char c) { return c < 0x20 || c == '"' || c == '\\' || c >= 0x7F; }
+bool needs_escape(unsigned char c) {
+    return c < 0x20 || c == '"' || c == '\\' || c >= 0x7F;
+}
 
-// True when no byte of `text` needs an escape, tested eight bytes at a time. A set high bit
-// in the result marks a byte that may need one; false alarms only cost the careful path.
-bool is_plain(std::string_view text) {
+std::uint64_t load_word(const char* bytes) {
+    std::uint64_t word;
+    std::memcpy(&word, bytes, 8);
+    return word;
+}
+
+// True when none of the eight bytes in `word` needs an escape. A set high bit in `suspicious`
+// marks a byte that may need one; false alarms only cost the careful path.
+bool word_is_plain(std::uint64_t word) {
     constexpr std::uint64_t ONES = 0x0101010101010101ull;
     constexpr std::uint64_t HIGHS = 0x8080808080808080ull;
     const auto zero_byte = [](std::uint64_t x) { return (x - ONES) & ~x & HIGHS; };
-    std::size_t pos = 0;
-    for (; pos + 8 <= text.size(); pos += 8) {
-        std::uint64_t x;
-        std::memcpy(&x, text.data() + pos, 8);
-        const std::uint64_t suspicious = (x & HIGHS) | ((x - ONES * 0x20) & ~x & HIGHS) |
-                                         zero_byte(x ^ (ONES * '"')) | zero_byte(x ^ (ONES * '\\')) |
-                                         zero_byte(x ^ (ONES * 0x7F));
-        if (suspicious != 0) {
+    const std::uint64_t suspicious = (word & HIGHS) | ((word - ONES * 0x20) & ~word & HIGHS) |
+                                     zero_byte(word ^ (ONES * '"')) | zero_byte(word ^ (ONES * '\\')) |
+                                     zero_byte(word ^ (ONES * 0x7F));
+    return suspicious == 0;
+}
+
+// True when no byte of `text` needs an escape, tested eight bytes at a time; the last word
+// overlaps the one before it instead of falling back to single bytes.
+bool is_plain(std::string_view text) {
+    const std::size_t size = text.size();
+    if (size < 8) {
+        for (const char c : text) {
+            if (needs_escape(static_cast<unsigned char>(c))) {
+                return false;
+            }
+        }
+        return true;
+    }
+    for (std::size_t pos = 0; pos + 8 < size; pos += 8) {
+        if (!word_is_plain(load_word(text.data() + pos))) {
             return false;
         }
     }
-    for (; pos < text.size(); ++pos) {
-        if (needs_escape(static_cast<unsigned char>(text[pos]))) {
-            return false;
-        }
-    }
-    return true;
+    return word_is_plain(load_word(text.data() + size - 8));
 }
 
 // Writes \uXXXX at `out`; returns the end.
@@ -156,15 +171,15 @@ void JsonTextWriter::value(std::string_view text) {
 void JsonTextWriter::value(std::int64_t number) {
     before_value();
     ensure(24);
-    size_ = static_cast<std::size_t>(std::to_chars(buffer_.get() + size_, buffer_.get() + capacity_, number).ptr -
-                                     buffer_.get());
+    size_ = static_cast<std::size_t>(
+        std::to_chars(buffer_.get() + size_, buffer_.get() + capacity_, number).ptr - buffer_.get());
 }
 
 void JsonTextWriter::value(std::uint64_t number) {
     before_value();
     ensure(24);
-    size_ = static_cast<std::size_t>(std::to_chars(buffer_.get() + size_, buffer_.get() + capacity_, number).ptr -
-                                     buffer_.get());
+    size_ = static_cast<std::size_t>(
+        std::to_chars(buffer_.get() + size_, buffer_.get() + capacity_, number).ptr - buffer_.get());
 }
 
 void JsonTextWriter::value(bool flag) {
@@ -180,31 +195,58 @@ void JsonTextWriter::string_array(const std::vector<std::string>& texts) {
     }
     // Every element line starts with the same separator and indentation.
     const std::string separator = ",\n" + std::string(counts_.size() * 2, ' ');
-    std::size_t plain_bytes = 0;
-    for (const std::string& text : texts) {
-        plain_bytes += separator.size() + text.size() + 2;
-    }
-    ensure(plain_bytes);
+    // A copy padded so that a fixed 16 bytes can be moved from either start.
+    std::string padded = separator;
+    padded.resize(std::max<std::size_t>(separator.size(), 17), ' ');
+    const bool short_separator = separator.size() <= 16;
+    // Room for every element of up to 16 bytes, so that the usual day list grows the buffer once;
+    // a longer element makes its own room. The slack is for the fixed-size moves below.
+    constexpr std::size_t SLACK = 16;
+    ensure(texts.size() * (separator.size() + 18) + SLACK);
     bool first = true;
     for (const std::string& text : texts) {
+        const std::size_t size = text.size();
+        const std::string_view prefix =
+            first ? std::string_view(separator).substr(1) : std::string_view(separator);
+        first = false;
+        // Most elements are dates: 8 to 16 bytes, checked and moved as two overlapping words.
+        if (size >= 8 && size <= 16) {
+            const std::uint64_t head = load_word(text.data());
+            const std::uint64_t tail = load_word(text.data() + size - 8);
+            if (word_is_plain(head) && word_is_plain(tail)) {
+                ensure(prefix.size() + size + 2 + SLACK);  // normally reserved above already
+                char* out = buffer_.get() + size_;
+                if (short_separator) {
+                    std::memcpy(out, padded.data() + (separator.size() - prefix.size()), 16);
+                } else {
+                    std::memcpy(out, prefix.data(), prefix.size());
+                }
+                out += prefix.size();
+                *out++ = '"';
+                std::memcpy(out, &head, 8);
+                std::memcpy(out + size - 8, &tail, 8);
+                out += size;
+                *out++ = '"';
+                size_ = static_cast<std::size_t>(out - buffer_.get());
+                counts_.back()++;
+                continue;
+            }
+        }
         if (!is_plain(text)) {
             before_value();
             write_string(text);
-            first = false;
             continue;
         }
-        const std::string_view prefix = first ? std::string_view(separator).substr(1) : std::string_view(separator);
-        ensure(prefix.size() + text.size() + 2);  // normally reserved above already
+        ensure(prefix.size() + size + 2);
         char* out = buffer_.get() + size_;
         std::memcpy(out, prefix.data(), prefix.size());
         out += prefix.size();
         *out++ = '"';
-        std::memcpy(out, text.data(), text.size());
-        out += text.size();
+        std::memcpy(out, text.data(), size);
+        out += size;
         *out++ = '"';
         size_ = static_cast<std::size_t>(out - buffer_.get());
         counts_.back()++;
-        first = false;
     }
     end_array();
 }
@@ -238,14 +280,29 @@ void JsonTextWriter::write_string(std::string_view text) {
         }
         char short_escape = 0;
         switch (c) {
-            case '"': short_escape = '"'; break;
-            case '\\': short_escape = '\\'; break;
-            case '\n': short_escape = 'n'; break;
-            case '\r': short_escape = 'r'; break;
-            case '\t': short_escape = 't'; break;
-            case '\b': short_escape = 'b'; break;
-            case '\f': short_escape = 'f'; break;
-            default: break;
+            case '"':
+                short_escape = '"';
+                break;
+            case '\\':
+                short_escape = '\\';
+                break;
+            case '\n':
+                short_escape = 'n';
+                break;
+            case '\r':
+                short_escape = 'r';
+                break;
+            case '\t':
+                short_escape = 't';
+                break;
+            case '\b':
+                short_escape = 'b';
+                break;
+            case '\f':
+                short_escape = 'f';
+                break;
+            default:
+                break;
         }
         if (short_escape != 0) {
             *out++ = '\\';

@@ -31,6 +31,13 @@ public:
     void string_array(const std::vector<std::string>& texts);
 
     void reserve(std::size_t bytes) { ensure(bytes); }
+    // Starts a new text in the same buffer. A writer kept for the next save then writes into
+    // memory that is already mapped instead of faulting in fresh pages every time.
+    void clear() {
+        size_ = 0;
+        counts_.clear();
+        after_key_ = false;
+    }
 
     // The text with its final line break; the view lives as long as the writer.
     std::string_view finish_view();

@@ -124,8 +124,12 @@ private:
     const std::string& path_;
 };
 
-bool is_lesson(std::string_view id) { return find_lesson(id) != nullptr; }
-bool is_challenge(std::string_view id) { return find_challenge(id) != nullptr; }
+bool is_lesson(std::string_view id) {
+    return find_lesson(id) != nullptr;
+}
+bool is_challenge(std::string_view id) {
+    return find_challenge(id) != nullptr;
+}
 
 std::optional<std::int64_t> count_up_to(const Json& value, std::int64_t limit) {
     const auto number = whole_number(value);
@@ -140,11 +144,16 @@ std::optional<std::int64_t> quiz_score(std::string_view lesson_id, const Json& v
 }
 
 std::string& profile_detail(ProgressState& state, std::string_view member) {
-    if (member == "profile_full_name") return state.profile_full_name;
-    if (member == "profile_email") return state.profile_email;
-    if (member == "profile_birthday") return state.profile_birthday;
-    if (member == "profile_address") return state.profile_address;
-    if (member == "profile_billing_address") return state.profile_billing_address;
+    if (member == "profile_full_name")
+        return state.profile_full_name;
+    if (member == "profile_email")
+        return state.profile_email;
+    if (member == "profile_birthday")
+        return state.profile_birthday;
+    if (member == "profile_address")
+        return state.profile_address;
+    if (member == "profile_billing_address")
+        return state.profile_billing_address;
     return state.profile_picture;
 }
 
@@ -183,10 +192,18 @@ bool birthday_allowed(std::string_view birthday, const Date& today) {
     return date && *date <= today;
 }
 
-void write_value(JsonTextWriter& out, const std::string& text) { out.value(std::string_view(text)); }
-void write_value(JsonTextWriter& out, const std::vector<std::string>& texts) { out.string_array(texts); }
-void write_value(JsonTextWriter& out, std::int64_t number) { out.value(number); }
-void write_value(JsonTextWriter& out, bool flag) { out.value(flag); }
+void write_value(JsonTextWriter& out, const std::string& text) {
+    out.value(std::string_view(text));
+}
+void write_value(JsonTextWriter& out, const std::vector<std::string>& texts) {
+    out.string_array(texts);
+}
+void write_value(JsonTextWriter& out, std::int64_t number) {
+    out.value(number);
+}
+void write_value(JsonTextWriter& out, bool flag) {
+    out.value(flag);
+}
 
 template <class Element>
 void write_value(JsonTextWriter& out, const std::vector<Element>& list) {
@@ -238,24 +255,29 @@ ProgressState parse_progress_file(std::string_view text, const std::string& path
     state.activity_days = file.string_set("activity_days");
 
     for (const auto& id : state.completed_challenges) {
-        if (!is_challenge(id)) file.fail("completed_challenges");
+        if (!is_challenge(id))
+            file.fail("completed_challenges");
     }
     for (const auto& id : state.completed_games) {
-        if (find_game(id) == nullptr) file.fail("completed_games");
+        if (find_game(id) == nullptr)
+            file.fail("completed_games");
     }
     for (const auto& day : state.activity_days) {
-        if (!is_iso_date(day)) file.fail("activity_days");
+        if (!is_iso_date(day))
+            file.fail("activity_days");
     }
     if (state.activity_days.empty()) {
         state.activity_days = state.daily_tasks;
         for (const auto& day : state.activity_days) {
-            if (!is_iso_date(day)) file.fail("daily_tasks");
+            if (!is_iso_date(day))
+                file.fail("daily_tasks");
         }
     }
 
-    state.challenge_hints = file.id_map<std::int64_t>("challenge_hints", is_challenge, [](auto id, const Json& v) {
-        return count_up_to(v, static_cast<std::int64_t>(find_challenge(id)->hints.size()));
-    });
+    state.challenge_hints =
+        file.id_map<std::int64_t>("challenge_hints", is_challenge, [](auto id, const Json& v) {
+            return count_up_to(v, static_cast<std::int64_t>(find_challenge(id)->hints.size()));
+        });
     state.lesson_hints = file.id_map<std::int64_t>("lesson_hints", is_lesson, [](auto id, const Json& v) {
         return count_up_to(v, static_cast<std::int64_t>(find_lesson(id)->hints.size()));
     });
@@ -270,7 +292,8 @@ ProgressState parse_progress_file(std::string_view text, const std::string& path
         }
     }
     if (const Json* onboarding = file.member("onboarding_complete")) {
-        if (!onboarding->is_boolean()) file.fail("onboarding_complete");
+        if (!onboarding->is_boolean())
+            file.fail("onboarding_complete");
         state.onboarding_complete = onboarding->get<bool>();
     }
 
@@ -278,28 +301,33 @@ ProgressState parse_progress_file(std::string_view text, const std::string& path
     state.latest_quiz_missed = file.id_map<std::vector<std::int64_t>>(
         "latest_quiz_missed", is_lesson,
         [](std::string_view id, const Json& v) -> std::optional<std::vector<std::int64_t>> {
-            if (!v.is_array()) return std::nullopt;
+            if (!v.is_array())
+                return std::nullopt;
             const auto questions = static_cast<std::int64_t>(find_lesson(id)->quiz.size());
             std::vector<std::int64_t> positions;
             for (const Json& element : v) {
                 const auto position = count_up_to(element, questions - 1);
-                if (!position) return std::nullopt;
+                if (!position)
+                    return std::nullopt;
                 positions.push_back(*position);
             }
             return positions;
         });
-    state.challenge_last_results = file.id_map<bool>(
-        "challenge_last_results", is_challenge, [](auto, const Json& v) -> std::optional<bool> {
-            if (!v.is_boolean()) return std::nullopt;
-            return v.get<bool>();
-        });
+    state.challenge_last_results = file.id_map<bool>("challenge_last_results", is_challenge,
+                                                     [](auto, const Json& v) -> std::optional<bool> {
+                                                         if (!v.is_boolean())
+                                                             return std::nullopt;
+                                                         return v.get<bool>();
+                                                     });
     state.challenge_failed_tests = file.id_map<std::vector<std::string>>(
         "challenge_failed_tests", is_challenge,
         [](auto, const Json& v) -> std::optional<std::vector<std::string>> {
-            if (!v.is_array()) return std::nullopt;
+            if (!v.is_array())
+                return std::nullopt;
             std::vector<std::string> labels;
             for (const Json& element : v) {
-                if (!element.is_string()) return std::nullopt;
+                if (!element.is_string())
+                    return std::nullopt;
                 labels.push_back(element.get<std::string>());
             }
             return labels;
@@ -308,17 +336,20 @@ ProgressState parse_progress_file(std::string_view text, const std::string& path
 
     if (const Json* purchases = file.member("demo_purchases")) {
         state.demo_purchases = file.string_list(*purchases, "demo_purchases");
-        if (!valid_demo_purchases(state.demo_purchases)) file.fail("demo_purchases");
+        if (!valid_demo_purchases(state.demo_purchases))
+            file.fail("demo_purchases");
     }
 
     const std::string name = trim(file.text("profile_name", "Learner"));
     const std::size_t name_length = code_point_count(name);
-    if (name_length < 1 || name_length > PROFILE_NAME_LIMIT) file.fail("profile_name");
+    if (name_length < 1 || name_length > PROFILE_NAME_LIMIT)
+        file.fail("profile_name");
     state.profile_name = name;
 
     for (const auto& [member, limit] : PROFILE_DETAIL_LIMITS) {
         const std::string value = file.text(member, "");
-        if (code_point_count(value) > limit) file.fail(member);
+        if (code_point_count(value) > limit)
+            file.fail(member);
         profile_detail(state, member) = trim(value);
     }
     if (!state.profile_email.empty() && !is_email_address(state.profile_email)) {
@@ -337,8 +368,9 @@ namespace {
 
 void write_progress(JsonTextWriter& out, const ProgressState& state) {
     // The day lists dominate a large file; reserving once spares the string its regrowth.
-    out.reserve(4096 + (state.activity_days.size() + state.daily_tasks.size() + state.completed_lessons.size()) * 24 +
-                state.profile_address.size() * 2 + state.profile_billing_address.size() * 2);
+    out.reserve(
+        4096 + (state.activity_days.size() + state.daily_tasks.size() + state.completed_lessons.size()) * 24 +
+        state.profile_address.size() * 2 + state.profile_billing_address.size() * 2);
     out.begin_object();
     write_member(out, "completed_lessons", state.completed_lessons);
     write_member(out, "completed_projects", state.completed_projects);
@@ -385,12 +417,16 @@ std::filesystem::path default_data_folder() {
     return base / "Kelvara - Trelvan";
 }
 
-std::filesystem::path default_progress_path() { return default_data_folder() / "progress.json"; }
+std::filesystem::path default_progress_path() {
+    return default_data_folder() / "progress.json";
+}
 
 ProgressStore::ProgressStore(std::optional<std::filesystem::path> path, TodayFunction today)
     : path_(path ? std::move(*path) : default_progress_path()), today_(std::move(today)), state_(_load()) {}
 
-ProgressState ProgressStore::_empty_state() { return ProgressState{}; }
+ProgressState ProgressStore::_empty_state() {
+    return ProgressState{};
+}
 
 ProgressState ProgressStore::_load() const {
     std::error_code error;
@@ -405,12 +441,14 @@ ProgressState ProgressStore::_load() const {
 }
 
 void ProgressStore::_save() {
-    JsonTextWriter out;
-    write_progress(out, state_);
-    write_file_atomically(path_, out.finish_view(), sync_on_save_);
+    save_text_.clear();
+    write_progress(save_text_, state_);
+    write_file_atomically(path_, save_text_.finish_view(), sync_on_save_);
 }
 
-std::string ProgressStore::_today_text() const { return to_iso_text(today_()); }
+std::string ProgressStore::_today_text() const {
+    return to_iso_text(today_());
+}
 
 void ProgressStore::_mark_activity(std::string_view day, bool save) {
     const std::string text = day.empty() ? _today_text() : std::string(day);
@@ -529,7 +567,7 @@ namespace {
 std::uint64_t add_xp(std::uint64_t xp, int award) {
     const auto gain = static_cast<std::uint64_t>(award);
     return xp > std::numeric_limits<std::uint64_t>::max() - gain ? std::numeric_limits<std::uint64_t>::max()
-                                                                  : xp + gain;
+                                                                 : xp + gain;
 }
 
 }  // namespace
@@ -708,9 +746,10 @@ void ProgressStore::clear_demo_purchases() {
 
 void ProgressStore::update_profile_details(std::string_view full_name, std::string_view email,
                                            std::string_view birthday, std::string_view address,
-                                           std::string_view billing_address, std::string_view profile_picture) {
-    const std::array<std::string_view, 6> values{full_name, email, birthday, address, billing_address,
-                                                 profile_picture};
+                                           std::string_view billing_address,
+                                           std::string_view profile_picture) {
+    const std::array<std::string_view, 6> values{full_name, email,           birthday,
+                                                 address,   billing_address, profile_picture};
     std::array<std::string, 6> trimmed;
     for (std::size_t i = 0; i < values.size(); ++i) {
         const auto& [member, limit] = PROFILE_DETAIL_LIMITS[i];

@@ -17,6 +17,7 @@
 #include "content/curriculum.hpp"
 #include "progress/errors.hpp"
 #include "progress/iso_date.hpp"
+#include "progress/json_text.hpp"
 
 namespace kelvara {
 
@@ -174,6 +175,7 @@ private:
     TodayFunction today_;
     ProgressState state_;
     bool sync_on_save_ = true;
+    JsonTextWriter save_text_;  // kept between saves for its buffer
 };
 
 }  // namespace kelvara

@@ -15,7 +15,9 @@
 
 QT_BEGIN_NAMESPACE
 // Readable QString values in failure messages.
-inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
 QT_END_NAMESPACE
 
 namespace kelvara::testing {
@@ -29,11 +31,14 @@ protected:
         }
         store = std::make_unique<ProgressStore>(progress_path(), [this] { return today; });
         root = std::make_unique<QWidget>();
-        app = std::make_unique<KelvaraApp>(root.get(), *store, desktop, [this] { return today; },
-                                           PackManager(folder.path() / "Kelvara - Trelvan" / "Packs"));
+        app = std::make_unique<KelvaraApp>(
+            root.get(), *store, desktop, [this] { return today; },
+            PackManager(folder.path() / "Kelvara - Trelvan" / "Packs"));
     }
 
-    std::filesystem::path progress_path() const { return folder.path() / "Kelvara - Trelvan" / "progress.json"; }
+    std::filesystem::path progress_path() const {
+        return folder.path() / "Kelvara - Trelvan" / "progress.json";
+    }
 
     // Every widget of type T in the current page whose text is exactly `text`.
     template <class T>

@@ -42,8 +42,9 @@ TEST_F(Shell, BadProgressFileEndsNormallyAfterTheBox) {
     ASSERT_EQ(desktop.boxes.size(), 1u);
     EXPECT_EQ(desktop.last_box().kind, "error");
     EXPECT_EQ(desktop.last_box().title, "Could not load progress");
-    EXPECT_EQ(desktop.last_box().message,
-              QString::fromStdString("Progress file must contain a JSON object: " + progress_path().string()));
+    EXPECT_EQ(
+        desktop.last_box().message,
+        QString::fromStdString("Progress file must contain a JSON object: " + progress_path().string()));
     EXPECT_EQ(read_text(progress_path()), "[]");
 }
 
@@ -55,7 +56,8 @@ TEST_F(Shell, NavigationHighlightsTheCurrentPage) {
     }
     const auto background_of = [&](const QString& name) {
         for (auto& [button_name, button] : app->page_buttons) {
-            if (button_name == name) return button->shown_background();
+            if (button_name == name)
+                return button->shown_background();
         }
         return QColor();
     };
@@ -92,8 +94,8 @@ void make_tall_page(KelvaraApp& app) {
 }
 
 void send_wheel(QWidget* target, QPoint global, int delta) {
-    QWheelEvent event(target->mapFromGlobal(global), global, QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
-                      Qt::NoScrollPhase, false);
+    QWheelEvent event(target->mapFromGlobal(global), global, QPoint(), QPoint(0, delta), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(target, &event);
 }
 
@@ -110,7 +112,8 @@ TEST_F(Shell, WheelScrollsWholeNotchesOverThePageOnly) {
         int delta;
         int units_down;
     };
-    for (const Turn turn : {Turn{60, 0}, Turn{-60, 0}, Turn{-240, 2}, Turn{-180, 1}, Turn{-360, 3}, Turn{120, -1}}) {
+    for (const Turn turn :
+         {Turn{60, 0}, Turn{-60, 0}, Turn{-240, 2}, Turn{-180, 1}, Turn{-360, 3}, Turn{120, -1}}) {
         bar->setValue(20 * step);
         send_wheel(app->canvas->viewport(), inside, turn.delta);
         EXPECT_EQ(bar->value(), (20 + turn.units_down) * step) << turn.delta;
@@ -148,7 +151,8 @@ TEST_F(Shell, SharedWidgetsFollowTheirRules) {
         QWidget holder;
         holder.setLayout(new QVBoxLayout);
         holder.layout()->setContentsMargins(0, 0, 0, 0);
-        app->_detail_section(&holder, "THE IDEA", "Some prose that is long enough to wrap over several lines.");
+        app->_detail_section(&holder, "THE IDEA",
+                             "Some prose that is long enough to wrap over several lines.");
         holder.resize(card_width, 400);
         holder.show();
         QApplication::processEvents();
@@ -194,7 +198,8 @@ TEST_F(Shell, SandboxLauncher) {
     app->_open_python_sandbox("print(1)");
     EXPECT_EQ(desktop.opened_urls.size(), 2u);
     EXPECT_EQ(desktop.last_box().title, "Could not copy code");
-    EXPECT_EQ(desktop.last_box().message, site + " was not opened because the code could not be copied: no clipboard");
+    EXPECT_EQ(desktop.last_box().message,
+              site + " was not opened because the code could not be copied: no clipboard");
     EXPECT_EQ(desktop.last_box().parent, root.get());
     desktop.clipboard_failure.reset();
 

@@ -37,7 +37,8 @@ TEST(CheckoutInBrowser, RendersThePageAndCompletesOnAClick) {
     EXPECT_EQ(seen["title"], "Kelvara \u00b7 Demo Checkout");
     EXPECT_EQ(seen["heading"], "PayPal checkout \u00b7 DEMO");
     EXPECT_EQ(seen["product"], "Files & Folders Pack");
-    EXPECT_NE(seen["text"].get<std::string>().find("Test amount: $10.00 USD"), std::string::npos) << seen["text"];
+    EXPECT_NE(seen["text"].get<std::string>().find("Test amount: $10.00 USD"), std::string::npos)
+        << seen["text"];
     EXPECT_EQ(seen["link"], "Simulate successful payment");
     EXPECT_EQ(seen["after_click"]["path"], "/" + session.token() + "/complete");
     EXPECT_EQ(seen["after_click"]["heading"], "Demo checkout complete");

@@ -587,7 +587,8 @@ TEST(MockCheckoutLimits, SurvivesAbuseAndClosesWithAllOfItInFlight) {
         for (int i = 0; i < 20; ++i) {
             slow.push_back(std::make_unique<Client>(port));
         }
-        const std::string request = "GET /" + token + "/complete HTTP/1.0\r\nX-Slow: " + std::string(400, 's');
+        const std::string request =
+            "GET /" + token + "/complete HTTP/1.0\r\nX-Slow: " + std::string(400, 's');
         for (std::size_t i = 0; i < request.size() && !stop; ++i) {
             for (auto& client : slow) {
                 client->send(request.substr(i, 1));
@@ -597,7 +598,7 @@ TEST(MockCheckoutLimits, SurvivesAbuseAndClosesWithAllOfItInFlight) {
     });
 
     const std::string malformed[] = {
-        "\x16\x03\x01\x02\x00\x01\x00\x01\xfc\x03\x03\r\n\r\n",   // a TLS hello
+        "\x16\x03\x01\x02\x00\x01\x00\x01\xfc\x03\x03\r\n\r\n",  // a TLS hello
         "GET /" + token + "/complete HTTP/9.9\r\n\r\n",
         "GET\r\n\r\n",
         "GET /" + token + "/complete HTTP/1.0\r\nX-Big: " + std::string(20000, 'x') + "\r\n\r\n",

@@ -41,7 +41,8 @@ TEST(StudyStreak, CountsRunsOnTheCalendar) {
         EXPECT_EQ(study_streak(c.days, TEST_TODAY), (StreakSummary{c.current, c.best}))
             << ::testing::PrintToString(c.days);
     }
-    EXPECT_EQ(study_streak({"2024-02-28", "2024-02-29", "2024-03-01"}, Date{2024, 3, 1}), (StreakSummary{3, 3}));
+    EXPECT_EQ(study_streak({"2024-02-28", "2024-02-29", "2024-03-01"}, Date{2024, 3, 1}),
+              (StreakSummary{3, 3}));
     EXPECT_EQ(study_streak({"2024-12-31", "2025-01-01"}, Date{2025, 1, 2}), (StreakSummary{2, 2}));
 }
 
@@ -82,7 +83,8 @@ TEST(Badges, EachRuleEarnsItsBadge) {
     state.completed_challenges = {"even-check"};
     state.completed_games = {"robot-rescue"};
     state.activity_days = {"2024-11-01", "2024-11-02", "2024-11-03"};  // an old run still counts
-    EXPECT_EQ(earned_ids(state), (std::vector<std::string>{"code-curious", "playful-learner", "steady-practice"}));
+    EXPECT_EQ(earned_ids(state),
+              (std::vector<std::string>{"code-curious", "playful-learner", "steady-practice"}));
 
     state = {};
     state.completed_lessons = {"a", "b", "c", "d", "e"};  // five ids, even outside the catalogue
@@ -92,7 +94,8 @@ TEST(Badges, EachRuleEarnsItsBadge) {
     for (const Lesson& lesson : LESSONS) {
         state.completed_lessons.emplace_back(lesson.id);
     }
-    EXPECT_EQ(earned_ids(state), (std::vector<std::string>{"first-steps", "five-lessons", "python-pathfinder"}));
+    EXPECT_EQ(earned_ids(state),
+              (std::vector<std::string>{"first-steps", "five-lessons", "python-pathfinder"}));
     EXPECT_EQ(BADGES[5].emoji, "\u2728");
 }
 
@@ -123,7 +126,8 @@ TEST(Recommendation, QuizReviewComesFirst) {
 
     // Step 1 outranks everything, even a finished path.
     ProgressState finished = with_latest_scores({{"loops", 1}});
-    for (const Lesson& lesson : LESSONS) finished.completed_lessons.emplace_back(lesson.id);
+    for (const Lesson& lesson : LESSONS)
+        finished.completed_lessons.emplace_back(lesson.id);
     finished.completed_challenges = {"friendly-greeting", "even-check", "count-vowels", "word-counter"};
     finished.completed_games = {"loop-expedition", "space-station-debugger", "robot-rescue"};
     EXPECT_EQ(recommend_practice(finished).action, "Review lesson");
@@ -131,10 +135,11 @@ TEST(Recommendation, QuizReviewComesFirst) {
 
 TEST(Recommendation, ThenLessonsChallengesGamesAndReplay) {
     ProgressState state = with_latest_scores({{"hello-python", 2}, {"loops", 2}});
-    EXPECT_EQ(recommend_practice(state), (Recommendation{"lesson", "hello-python", "Meet Python",
-                                                         "Continue with the next lesson in your learning path.",
-                                                         "Open lesson"}));
-    for (const Lesson& lesson : LESSONS) state.completed_lessons.emplace_back(lesson.id);
+    EXPECT_EQ(recommend_practice(state),
+              (Recommendation{"lesson", "hello-python", "Meet Python",
+                              "Continue with the next lesson in your learning path.", "Open lesson"}));
+    for (const Lesson& lesson : LESSONS)
+        state.completed_lessons.emplace_back(lesson.id);
     EXPECT_EQ(recommend_practice(state),
               (Recommendation{"challenge", "friendly-greeting", "Friendly Greeting",
                               "All lessons complete? Put your Python skills to the test.", "Try challenge"}));
@@ -152,12 +157,9 @@ TEST(Recommendation, ThenLessonsChallengesGamesAndReplay) {
 
 TEST(DailyLesson, StepsAlongThePathByDayNumber) {
     const std::pair<Date, const char*> cases[] = {
-        {Date{2024, 1, 1}, "Variables and Values"},
-        {Date{2025, 1, 1}, "Write Reusable Functions"},
-        {Date{2025, 1, 2}, "Strings and Formatting"},
-        {Date{2025, 3, 10}, "Meet Python"},
-        {Date{2025, 3, 15}, "Repeat with Loops"},
-        {Date{2025, 3, 24}, "Design a Complete Program"},
+        {Date{2024, 1, 1}, "Variables and Values"},   {Date{2025, 1, 1}, "Write Reusable Functions"},
+        {Date{2025, 1, 2}, "Strings and Formatting"}, {Date{2025, 3, 10}, "Meet Python"},
+        {Date{2025, 3, 15}, "Repeat with Loops"},     {Date{2025, 3, 24}, "Design a Complete Program"},
         {Date{2025, 3, 25}, "Meet Python"},
     };
     for (const auto& [date, title] : cases) {
@@ -170,7 +172,8 @@ TEST(CompletedLessonCount, CountsCatalogueLessonsOnly) {
     EXPECT_EQ(completed_lesson_count(state), 0);
     state.completed_lessons = {"hello-python", "not-a-lesson"};
     EXPECT_EQ(completed_lesson_count(state), 1);
-    for (const Lesson& lesson : LESSONS) state.completed_lessons.emplace_back(lesson.id);
+    for (const Lesson& lesson : LESSONS)
+        state.completed_lessons.emplace_back(lesson.id);
     EXPECT_EQ(completed_lesson_count(state), 15);
 }
 

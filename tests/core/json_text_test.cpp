@@ -1,9 +1,9 @@
+#include "progress/json_text.hpp"
+
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 #include <random>
-
-#include "progress/json_text.hpp"
 
 namespace kelvara {
 namespace {
@@ -32,9 +32,9 @@ std::string encode_utf8(char32_t c) {
 // which reads back everywhere.
 TEST(JsonTextWriter, MatchesTheLibraryLayoutForAnyText) {
     std::mt19937 random(2026);
-    const char32_t samples[] = {0x00, 0x01, 0x08, 0x09, 0x0A, 0x0C, 0x0D, 0x1F, 0x20, 0x22, 0x2F,
-                                0x5C, 0x7E, 0x7F, 0x80, 0xA0, 0xE9, 0x7FF, 0x800, 0x2028, 0xFFFD,
-                                0xFFFF, 0x10000, 0x1F600, 0x10FFFF};
+    const char32_t samples[] = {0x00,  0x01,   0x08,   0x09,   0x0A,    0x0C,    0x0D,    0x1F, 0x20,
+                                0x22,  0x2F,   0x5C,   0x7E,   0x7F,    0x80,    0xA0,    0xE9, 0x7FF,
+                                0x800, 0x2028, 0xFFFD, 0xFFFF, 0x10000, 0x1F600, 0x10FFFF};
     for (int round = 0; round < 300; ++round) {
         std::string text;
         const int length = static_cast<int>(random() % 40);
@@ -70,6 +70,31 @@ TEST(JsonTextWriter, MatchesTheLibraryLayoutForAnyText) {
         writer.string_array({"plain", text, text + text, "2025-03-10"});
         writer.end_object();
         ASSERT_EQ(writer.finish(), document.dump(2, ' ', true) + "\n") << text;
+    }
+}
+
+// Texts are checked eight bytes at a time, the last word overlapping the one before it: one
+// character needing an escape must be found at every position of every length around a word.
+TEST(JsonTextWriter, FindsAnEscapeAtEveryPositionOfShortTexts) {
+    const std::string specials[] = {"\"", "\\", "\x7F", "\x1F", "\n", "\xC3\xA9"};
+    JsonTextWriter writer;  // reused, as the store reuses its own
+    for (std::size_t length = 1; length <= 20; ++length) {
+        for (std::size_t position = 0; position < length; ++position) {
+            for (const std::string& special : specials) {
+                std::string text(length, 'a');
+                text.replace(position, 1, special);
+                const std::vector<std::string> texts = {"2025-03-10", text, "x", text};
+                writer.clear();
+                writer.begin_object();
+                writer.key("texts");
+                writer.string_array(texts);
+                writer.key("text");
+                writer.value(text);
+                writer.end_object();
+                const nlohmann::ordered_json document = {{"texts", texts}, {"text", text}};
+                ASSERT_EQ(writer.finish(), document.dump(2, ' ', true) + "\n") << length << " " << position;
+            }
+        }
     }
 }
 

@@ -74,8 +74,8 @@ TEST_F(ProgressFile, UnreadableDocumentsAreRejected) {
         {"", not_json},
         {"   \n\t", not_json},
         {"\xEF\xBB\xBF{}", not_json},
-        {"{\"profile_name\": \"\xC3\x28\"}", not_json},        // invalid UTF-8
-        {"{\"profile_name\": \"\\ud800\"}", not_json},          // lone surrogate
+        {"{\"profile_name\": \"\xC3\x28\"}", not_json},  // invalid UTF-8
+        {"{\"profile_name\": \"\\ud800\"}", not_json},   // lone surrogate
         {"{\"xp\": 1,}", not_json},
         {"{} {}", not_json},
         {"[]", not_object},
@@ -197,7 +197,8 @@ TEST_F(ProgressFile, DuplicateMemberNamesTakeTheLastValue) {
 
 TEST_F(ProgressFile, HostileFilesAreRefusedWithoutCrashing) {
     // A deeply nested array inside a member, and a file of several megabytes.
-    const std::string deep = "{\"completed_lessons\": " + std::string(100000, '[') + std::string(100000, ']') + "}";
+    const std::string deep =
+        "{\"completed_lessons\": " + std::string(100000, '[') + std::string(100000, ']') + "}";
     const std::string message = load_error(deep);
     EXPECT_TRUE(message == invalid("completed_lessons") ||
                 message == "Progress file is not valid JSON: " + file().string())
@@ -230,7 +231,8 @@ TEST_F(ProgressFile, SaveWritesTheExactLayout) {
         "challenge_failed_tests": {"even-check": []},
         "quiz_scores": {"hello-python": 2}
     })");
-    store.update_profile_details("Ren\u00e9e \U0001F600 \"Q\" a/b\\c", "", "", "Line 1\nLine 2\t\x7f", "", "");
+    store.update_profile_details("Ren\u00e9e \U0001F600 \"Q\" a/b\\c", "", "", "Line 1\nLine 2\t\x7f", "",
+                                 "");
     EXPECT_EQ(read_text(file()), R"({
   "completed_lessons": [],
   "completed_projects": [],

@@ -193,11 +193,13 @@ TEST_F(ProgressOperations, HintsAreRevealedInOrderAndRolledBackExactly) {
     today = {2025, 3, 12};
     expect_rollback([&] { store->reveal_challenge_hint("word-counter"); });
     EXPECT_FALSE(state().challenge_hints.contains("word-counter"));
-    EXPECT_EQ(store->reveal_challenge_hint("word-counter"), std::string(find_challenge("word-counter")->hints[0]));
+    EXPECT_EQ(store->reveal_challenge_hint("word-counter"),
+              std::string(find_challenge("word-counter")->hints[0]));
     today = {2025, 3, 13};
     expect_rollback([&] { store->reveal_challenge_hint("word-counter"); });
     EXPECT_EQ(*state().challenge_hints.find("word-counter"), 1);
-    EXPECT_EQ(validation_message([&] { store->reveal_lesson_hint("even-check"); }), "Unknown lesson: even-check");
+    EXPECT_EQ(validation_message([&] { store->reveal_lesson_hint("even-check"); }),
+              "Unknown lesson: even-check");
     EXPECT_EQ(validation_message([&] { store->reveal_challenge_hint("loops"); }), "Unknown challenge: loops");
 }
 
@@ -216,7 +218,8 @@ TEST_F(ProgressOperations, ChallengeResultsMoveToTheEndOfBothMaps) {
               (std::vector<std::string>{"Handles empty text", "Handles empty text"}));
     today = {2025, 3, 11};
     expect_rollback([&] { store->record_challenge_result("even-check", false, {"Positive odd number"}); });
-    EXPECT_EQ(validation_message([&] { store->record_challenge_result("x", true, {}); }), "Unknown challenge: x");
+    EXPECT_EQ(validation_message([&] { store->record_challenge_result("x", true, {}); }),
+              "Unknown challenge: x");
 }
 
 TEST_F(ProgressOperations, ProjectsCompleteOnceAndUnlockStageByStage) {
@@ -278,12 +281,16 @@ TEST_F(ProgressOperations, ProfileDetailsAreCheckedInOrder) {
         const char* message;
     };
     const Case cases[] = {
-        {{"", "bad", "", std::string(1001, 'a'), "", ""}, "Profile address must be no more than 1000 characters."},
-        {{std::string(101, 'a'), "", "", "", "", ""}, "Profile full name must be no more than 100 characters."},
+        {{"", "bad", "", std::string(1001, 'a'), "", ""},
+         "Profile address must be no more than 1000 characters."},
+        {{std::string(101, 'a'), "", "", "", "", ""},
+         "Profile full name must be no more than 100 characters."},
         {{"", std::string(255, 'a'), "", "", "", ""}, "Profile email must be no more than 254 characters."},
         {{"", "", "2025-03-10 ", "", "", ""}, "Profile birthday must be no more than 10 characters."},
-        {{"", "", "", "", std::string(1001, 'b'), ""}, "Profile billing address must be no more than 1000 characters."},
-        {{"", "", "", "", "", std::string(1025, 'p')}, "Profile picture must be no more than 1024 characters."},
+        {{"", "", "", "", std::string(1001, 'b'), ""},
+         "Profile billing address must be no more than 1000 characters."},
+        {{"", "", "", "", "", std::string(1025, 'p')},
+         "Profile picture must be no more than 1024 characters."},
         {{"", "ada@example", "", "", "", ""}, "Enter a valid email address or leave it blank."},
         {{"", "", "2025-03-11", "", "", ""}, "Birthday cannot be in the future."},
         {{"", "", "2023-02-29", "", "", ""}, "Birthday must use YYYY-MM-DD format."},
@@ -291,8 +298,9 @@ TEST_F(ProgressOperations, ProfileDetailsAreCheckedInOrder) {
     };
     for (const Case& c : cases) {
         const auto& v = c.values;
-        EXPECT_EQ(validation_message([&] { store->update_profile_details(v[0], v[1], v[2], v[3], v[4], v[5]); }),
-                  c.message);
+        EXPECT_EQ(
+            validation_message([&] { store->update_profile_details(v[0], v[1], v[2], v[3], v[4], v[5]); }),
+            c.message);
     }
     store->update_profile_details("  Ada \u00e9 ", " ada@example.com", "2025-W10-1", "1 Main St\nTown ", "",
                                   "/pictures/Me.GIF");

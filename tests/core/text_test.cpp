@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "progress/text.hpp"
+
+#include <gtest/gtest.h>
 
 namespace kelvara {
 namespace {
@@ -18,7 +18,8 @@ TEST(Text, CountsCodePointsAndTrimsUnicodeWhiteSpace) {
 }
 
 TEST(Text, EmailPattern) {
-    for (const char* good : {"ada@example.com", "a@b.c", "first.last@mail.example.org", "x@y..z", "\u00e9@\u00e9.\u00e9"}) {
+    for (const char* good :
+         {"ada@example.com", "a@b.c", "first.last@mail.example.org", "x@y..z", "\u00e9@\u00e9.\u00e9"}) {
         EXPECT_TRUE(is_email_address(good)) << good;
     }
     for (const char* bad : {"", "ada", "ada@example", "@example.com", "ada@.com", "ada@example.", "a@@b.c",
@@ -28,10 +29,12 @@ TEST(Text, EmailPattern) {
 }
 
 TEST(Text, PictureExtensionComesFromTheLastComponent) {
-    for (const char* good : {"/home/ada/me.png", "me.GIF", "a.b.PnG", "/x/.hidden.png", "pictures.d/me.png"}) {
+    for (const char* good :
+         {"/home/ada/me.png", "me.GIF", "a.b.PnG", "/x/.hidden.png", "pictures.d/me.png"}) {
         EXPECT_TRUE(has_picture_extension(good)) << good;
     }
-    for (const char* bad : {".png", "/x/.png", "/x/..png", "me.jpeg", "me.png.txt", "png", "/x.png/me", "me."}) {
+    for (const char* bad :
+         {".png", "/x/.png", "/x/..png", "me.jpeg", "me.png.txt", "png", "/x.png/me", "me."}) {
         EXPECT_FALSE(has_picture_extension(bad)) << bad;
     }
     EXPECT_EQ(path_extension("/a/b/Photo.PNG"), ".PNG");

@@ -24,8 +24,12 @@ using testing::TEST_TODAY;
 constexpr int STATES = 97;
 
 // The k-th state written by the child: profile details and pack hints that cycle.
-std::string full_name(int k) { return "Learner number " + std::to_string(k) + " \u00e9\U0001F600"; }
-std::string address(int k) { return std::string(static_cast<std::size_t>(50 + k * 7), 'a' + static_cast<char>(k % 26)); }
+std::string full_name(int k) {
+    return "Learner number " + std::to_string(k) + " \u00e9\U0001F600";
+}
+std::string address(int k) {
+    return std::string(static_cast<std::size_t>(50 + k * 7), 'a' + static_cast<char>(k % 26));
+}
 OrderedMap<std::int64_t> pack_hints(int k) {
     OrderedMap<std::int64_t> hints;
     hints.set(PACK_LESSON_IDS[0], k % 4);
@@ -34,7 +38,8 @@ OrderedMap<std::int64_t> pack_hints(int k) {
 }
 
 // Saves the states in turn, for ever; the parent kills it.
-[[noreturn]] void save_forever(const std::filesystem::path& progress_path, const std::filesystem::path& packs) {
+[[noreturn]] void save_forever(const std::filesystem::path& progress_path,
+                               const std::filesystem::path& packs) {
     try {
         ProgressStore store(progress_path, [] { return TEST_TODAY; });
         PackManager manager(packs);
@@ -79,7 +84,8 @@ TEST(CrashConsistency, KilledSavesLeaveAWholeEarlierStateOnDisk) {
         const ProgressStore store(progress_path, [] { return TEST_TODAY; });
         bool known = false;
         for (int k = 0; k < STATES && !known; ++k) {
-            known = store.state().profile_full_name == full_name(k) && store.state().profile_address == address(k);
+            known = store.state().profile_full_name == full_name(k) &&
+                    store.state().profile_address == address(k);
         }
         ASSERT_TRUE(known) << "progress.json holds a state that was never saved, after kill " << kills;
 
