@@ -145,8 +145,11 @@ void KelvaraApp::_build_shell() {
     nav_frame = row(header, INK);
     nav_frame->setAccessibleName(QStringLiteral("Pages"));
     auto* nav_layout = static_cast<QHBoxLayout*>(nav_frame->layout());
-    const ButtonLook nav_look{
+    ButtonLook nav_look{
         INK, WHITE, GREEN_DARK, WHITE, INK, WHITE, QMargins(14, 9, 14, 9), font(Face::Semibold, 10)};
+    // Near the window's minimum width the nine buttons share out less padding rather than cut
+    // their names.
+    nav_look.least_horizontal_padding = 4;
     int number = 1;
     for (const QString& name_text : PAGE_NAMES) {
         auto* button = new FlatButton(name_text, nav_frame, nav_look);
@@ -272,7 +275,10 @@ QFrame* KelvaraApp::_card(QWidget* parent, int padding) {
 
 void KelvaraApp::_heading(const QString& eyebrow, const QString& title, const QString& subtitle) {
     place(body, text_label(body, eyebrow.toUpper(), GREEN, font(Face::Semibold, 9)), 0, 4, Anchor::Left);
-    place(body, label(body, title, LabelRole::Title), 0, 0, Anchor::Left);
+    // A long title (a pack project's summary) wraps at the page's width instead of widening the page.
+    QLabel* title_label = label(body, title, LabelRole::Title);
+    title_label->setWordWrap(true);
+    place(body, title_label, 0, 0, Anchor::Fill);
     place(body, label(body, subtitle, LabelRole::Default), 5, 20, Anchor::Left);
 }
 

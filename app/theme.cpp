@@ -354,6 +354,10 @@ FlatButton::FlatButton(const QString& text, QWidget* parent, ButtonLook look) : 
     setCursor(Qt::PointingHandCursor);
     setAttribute(Qt::WA_Hover);
     setFlat(true);
+    // A button that may give up padding must let its layout shrink it below its size hint.
+    if (look.least_horizontal_padding >= 0) {
+        setSizePolicy(QSizePolicy::Preferred, sizePolicy().verticalPolicy());
+    }
     set_look(std::move(look));
 }
 
@@ -391,6 +395,14 @@ QSize FlatButton::sizeHint() const {
                  text.height() + look_.padding.top() + look_.padding.bottom());
 }
 
+QSize FlatButton::minimumSizeHint() const {
+    const QSize hint = sizeHint();
+    if (look_.least_horizontal_padding < 0) {
+        return hint;
+    }
+    return QSize(text_size().width() + 2 * look_.least_horizontal_padding, hint.height());
+}
+
 bool FlatButton::event(QEvent* event) {
     if (event->type() == QEvent::Enter || event->type() == QEvent::Leave ||
         event->type() == QEvent::HoverEnter || event->type() == QEvent::HoverLeave) {
@@ -408,7 +420,14 @@ void FlatButton::paintEvent(QPaintEvent*) {
     }
     painter.setPen(shown_text());
     painter.setFont(look_.font);
-    const QRect inner = rect().marginsRemoved(look_.padding);
+    QMargins padding = look_.padding;
+    const int spare = width() - text_size().width();
+    if (spare < padding.left() + padding.right()) {
+        // Squeezed below its full padding: the text keeps what room there is, evenly on both sides.
+        padding.setLeft(std::max(0, spare / 2));
+        padding.setRight(std::max(0, spare - spare / 2));
+    }
+    const QRect inner = rect().marginsRemoved(padding);
     const int flags =
         static_cast<int>(look_.alignment | Qt::AlignVCenter) | (look_.wrap > 0 ? Qt::TextWordWrap : 0);
     painter.drawText(inner, flags, text());
@@ -639,7 +658,9 @@ SidebarList sidebar_list(QWidget* parent) {
     auto* row_layout = static_cast<QHBoxLayout*>(layout->layout());
     row_layout->addWidget(sidebar, 0);
     row_layout->addSpacing(18);
-    row_layout->addWidget(detail, 1);
+    // Top-aligned: when the sidebar is the taller of the two, the detail keeps its own height
+    // instead of handing the difference to whichever of its cards can grow.
+    row_layout->addWidget(detail, 1, Qt::AlignTop);
     place(parent, layout, 0, 0, Anchor::Fill);
     return SidebarList{layout, sidebar, detail};
 }

@@ -107,6 +107,9 @@ struct ButtonLook {
     Qt::Alignment alignment = Qt::AlignCenter;
     int wrap = 0;  // wrap the text at this many pixels; 0 = one line per line of text
     bool border = false;
+    // When its row is short of room, the button may give up horizontal padding down to this much a
+    // side before its text is cut; -1 keeps the full padding.
+    int least_horizontal_padding = -1;
 };
 
 // A flat push button that paints itself in its look: no relief, its own hover and disabled
@@ -120,7 +123,7 @@ public:
     QColor shown_background() const;
     QColor shown_text() const;
     QSize sizeHint() const override;
-    QSize minimumSizeHint() const override { return sizeHint(); }
+    QSize minimumSizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -201,6 +201,17 @@ TEST_F(Lessons, ExampleBoxShowsThreeToSevenLines) {
     EXPECT_EQ(box->toPlainText(), ui::qs(LESSONS[4].example));
     EXPECT_EQ(box->height(), heights[7]);
     EXPECT_EQ(box->viewport()->height(), static_cast<int>(std::ceil(box->document()->size().height())));
+
+    // The box sits 7 pixels below its caption, also on a short lesson beside the taller sidebar.
+    open(0);
+    QApplication::processEvents();
+    QLabel* caption = label("TRY THIS EXAMPLE");
+    box = root->findChild<QTextEdit*>();
+    ASSERT_NE(caption, nullptr);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->mapTo(root.get(), QPoint(0, 0)).y(),
+              caption->mapTo(root.get(), QPoint(0, caption->sizeHint().height())).y() + 7);
+    EXPECT_EQ(caption->height(), caption->sizeHint().height());
 }
 
 TEST_F(Lessons, CopyExampleOpensTheSandboxWithTheExample) {

@@ -73,6 +73,31 @@ TEST_F(Shell, NavigationHighlightsTheCurrentPage) {
     }
 }
 
+// At the default size the nav buttons have their full padding; at the minimum size they give up
+// padding but every name stays whole, the buttons in order inside the window.
+TEST_F(Shell, NavButtonsKeepTheirNamesWholeDownToTheMinimumWidth) {
+    start(R"({"onboarding_complete": true})");
+    root->show();
+    for (const QSize size : {QSize(1100, 760), QSize(860, 620)}) {
+        root->resize(size);
+        QApplication::processEvents();
+        int previous_right = 0;
+        for (auto& [name, button] : app->page_buttons) {
+            const int text_width = QFontMetrics(button->look().font)
+                                       .boundingRect(QRect(0, 0, 100000, 100000), Qt::AlignCenter, name)
+                                       .width();
+            const QRect place(button->mapTo(root.get(), QPoint(0, 0)), button->size());
+            if (size.width() == 1100) {
+                EXPECT_EQ(button->width(), text_width + 28) << name.toStdString();
+            }
+            EXPECT_GE(button->width(), text_width + 8) << name.toStdString() << " at " << size.width();
+            EXPECT_GT(place.left(), previous_right) << name.toStdString() << " at " << size.width();
+            EXPECT_LE(place.right(), size.width() - 20) << name.toStdString() << " at " << size.width();
+            previous_right = place.right();
+        }
+    }
+}
+
 TEST_F(Shell, KeyboardShortcutsReachEveryPage) {
     start();
     root->show();
@@ -130,6 +155,27 @@ TEST_F(Shell, EveryPageStartsAtTheTop) {
     app->show_page("Home");
     make_tall_page(*app);
     EXPECT_EQ(app->canvas->verticalScrollBar()->value(), 0);
+}
+
+// Pages grow downwards only: at the default size no page, pack section included, is wider than
+// the window's page area.
+TEST_F(Shell, NoPageIsWiderThanTheWindow) {
+    start(R"({"onboarding_complete": true})");
+    root->show();
+    app->pack_manager.install();
+    const auto check = [&](const std::string& what) {
+        QApplication::processEvents();
+        EXPECT_LE(app->canvas->widget()->width(), app->canvas->viewport()->width()) << what;
+        EXPECT_EQ(app->canvas->horizontalScrollBar()->maximum(), 0) << what;
+    };
+    for (const QString& page : PAGE_NAMES) {
+        app->show_page(page);
+        check(page.toStdString());
+    }
+    for (const char* section : {"overview", "lesson", "challenge", "project"}) {
+        app->_select_pack_section(section);
+        check(section);
+    }
 }
 
 TEST_F(Shell, SharedWidgetsFollowTheirRules) {
