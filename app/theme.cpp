@@ -55,25 +55,37 @@ protected:
 };
 
 // A one-line label drawn from a picture of its text. Pictures are kept across page rebuilds:
-// the toolkit decodes a colour emoji's bitmap again each time it measures or paints the glyph.
+// the toolkit decodes a colour emoji's bitmap again each time it measures or paints the glyph. The
+// picture is drawn when the label is first painted, so labels below the fold cost only a measurement.
 class PictureTextLabel : public QLabel {
 public:
     PictureTextLabel(const QString& text, QWidget* parent, const QColor& colour, const QFont& font)
-        : QLabel(text, parent), picture_(picture_of(text, colour, font)) {
+        : QLabel(text, parent), colour_(colour), size_(size_of(text, font)) {
         setTextFormat(Qt::PlainText);
         setFont(font);
     }
-    QSize sizeHint() const override { return picture_.deviceIndependentSize().toSize(); }
+    QSize sizeHint() const override { return size_; }
     QSize minimumSizeHint() const override { return sizeHint(); }
 
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
-        painter.drawPixmap(contentsRect().topLeft(), picture_);
+        painter.drawPixmap(contentsRect().topLeft(), picture_of(text(), colour_, font(), size_));
     }
 
 private:
-    static QPixmap picture_of(const QString& text, const QColor& colour, const QFont& font) {
+    static QSize size_of(const QString& text, const QFont& font) {
+        static QHash<QString, QSize> sizes;
+        const QString key = text + QChar(0) + font.key();
+        auto found = sizes.constFind(key);
+        if (found != sizes.constEnd()) {
+            return *found;
+        }
+        const QFontMetrics metrics(font);
+        return *sizes.insert(key, QSize(metrics.horizontalAdvance(text) + 1, metrics.height()));
+    }
+
+    static QPixmap picture_of(const QString& text, const QColor& colour, const QFont& font, QSize size) {
         static QHash<QString, QPixmap> pictures;
         const qreal ratio = qApp->devicePixelRatio();
         const QString key = text + QChar(0) + font.key() + QChar(0) + colour.name(QColor::HexArgb) +
@@ -82,8 +94,6 @@ private:
         if (found != pictures.constEnd()) {
             return *found;
         }
-        const QFontMetrics metrics(font);
-        const QSize size(metrics.horizontalAdvance(text) + 1, metrics.height());
         QPixmap picture(size * ratio);
         picture.setDevicePixelRatio(ratio);
         picture.fill(Qt::transparent);
@@ -95,7 +105,8 @@ private:
         return *pictures.insert(key, picture);
     }
 
-    QPixmap picture_;
+    QColor colour_;
+    QSize size_;
 };
 
 // A radio button whose text wraps; the indicator is the base theme's.

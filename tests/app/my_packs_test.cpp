@@ -218,6 +218,30 @@ TEST_F(MyPacks, UninstallAsksFirstAndRemovesFilesAndProgress) {
     EXPECT_TRUE(shows("0 of 2 lessons " + DOT + " 0 of 3 challenges " + DOT + " 0 of 5 project milestones"));
 }
 
+TEST_F(MyPacks, FailedUninstallShowsItsBoxAndKeepsThePack) {
+    install_and_open();
+    app->pack_manager.complete_lesson("paths-with-pathlib");
+    const std::string progress_text = read_text(progress());
+    {
+        const FolderFlag locked(install_dir(), FS_IMMUTABLE_FL);
+        if (!locked.active()) {
+            GTEST_SKIP() << "this file system cannot lock a folder";
+        }
+        desktop.answers = {true};
+        press("Uninstall pack");
+        ASSERT_EQ(desktop.boxes.size(), 2u);
+        EXPECT_EQ(desktop.last_box().kind, "error");
+        EXPECT_EQ(desktop.last_box().title, "Could not uninstall pack");
+        EXPECT_TRUE(desktop.last_box().message.endsWith(QString::fromStdString(install_dir().string())))
+            << desktop.last_box().message.toStdString();
+    }
+    // Nothing was removed, and the page still offers the installed pack.
+    EXPECT_TRUE(fs::exists(installed()));
+    EXPECT_EQ(read_text(progress()), progress_text);
+    EXPECT_NE(page_button("Uninstall pack"), nullptr);
+    EXPECT_EQ(page_button("Install free sample pack"), nullptr);
+}
+
 TEST_F(MyPacks, DamagedFilesShowTheLoadFailureState) {
     struct Case {
         std::string name;

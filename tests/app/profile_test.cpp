@@ -461,6 +461,33 @@ TEST_F(ProfilePage, FailedProgressSaveRemovesTheCopy) {
     EXPECT_EQ(preview_picture(), QSize(30, 30));
 }
 
+// The copy that a failed save leaves unused cannot be deleted either: both failures are told,
+// the temporary picture's first.
+TEST_F(ProfilePage, CopyThatCannotBeRemovedIsReportedBeforeTheSaveFailure) {
+    open();
+    fs::create_directories(pictures_folder());
+    fs::create_directories(progress_path().parent_path() / "progress.tmp" / "blocker");
+    choose(write_png(outside("new.png"), 30, 30));
+    line("full_name")->setText("Ada");
+    {
+        const FolderFlag keep_entries(pictures_folder(), FS_APPEND_FL);
+        if (!keep_entries.active()) {
+            GTEST_SKIP() << "this file system cannot keep a folder's entries";
+        }
+        save();
+    }
+    ASSERT_EQ(box_count(), 2u);
+    EXPECT_EQ(desktop.boxes[0].kind, "warning");
+    EXPECT_EQ(desktop.boxes[0].title, "Could not remove temporary picture");
+    ASSERT_EQ(pictures().size(), 1u);
+    EXPECT_TRUE(desktop.boxes[0].message.endsWith(QString::fromStdString(pictures().front().string())))
+        << desktop.boxes[0].message.toStdString();
+    EXPECT_EQ(desktop.boxes[1].kind, "error");
+    EXPECT_EQ(desktop.boxes[1].title, "Could not save profile");
+    EXPECT_EQ(saved_picture(), "");
+    EXPECT_EQ(line("full_name")->text(), "Ada");
+}
+
 TEST_F(ProfilePage, CopyThatCannotBeWrittenLosesNothing) {
     const auto old_copy = write_png(outside("old.png"), 8, 8);
     open_with_picture(old_copy);

@@ -2,7 +2,11 @@
 
 // Shared fixtures of the core tests: a fresh temporary data folder per test and file helpers.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -32,6 +36,39 @@ public:
 
 private:
     std::filesystem::path path_;
+};
+
+// Sets an inode flag on a folder for as long as it lives: FS_IMMUTABLE_FL (nothing in it can be
+// added or removed) or FS_APPEND_FL (entries can be added but not removed). These stop root too,
+// so the tests can make a deletion fail for real. `active()` is false where the file system has no
+// such flags.
+class FolderFlag {
+public:
+    FolderFlag(const std::filesystem::path& folder, int flag)
+        : fd_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY)) {
+        int flags = 0;
+        if (fd_ >= 0 && ::ioctl(fd_, FS_IOC_GETFLAGS, &flags) == 0) {
+            original_ = flags;
+            flags |= flag;
+            active_ = ::ioctl(fd_, FS_IOC_SETFLAGS, &flags) == 0;
+        }
+    }
+    ~FolderFlag() {
+        if (active_) {
+            ::ioctl(fd_, FS_IOC_SETFLAGS, &original_);
+        }
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+    }
+    FolderFlag(const FolderFlag&) = delete;
+    FolderFlag& operator=(const FolderFlag&) = delete;
+    bool active() const { return active_; }
+
+private:
+    int fd_;
+    int original_ = 0;
+    bool active_ = false;
 };
 
 inline void write_text(const std::filesystem::path& path, const std::string& text) {
