@@ -311,6 +311,17 @@ TEST_F(ProgressFile, FailedSaveKeepsThePreviousFileAndLeavesNoTemporary) {
     }
 }
 
+TEST_F(ProgressFile, SavesMakeTheMissingFoldersEveryTime) {
+    const auto nested = folder.path() / "home" / "learner" / "Kelvara - Trelvan" / "progress.json";
+    ProgressStore store(nested, [] { return TEST_TODAY; });
+    store.complete_onboarding();
+    EXPECT_TRUE(ProgressStore(nested, [] { return TEST_TODAY; }).state().onboarding_complete);
+    // The folder removed while the program runs is made again by the next save.
+    std::filesystem::remove_all(folder.path() / "home");
+    store.update_profile_name("Ada");
+    EXPECT_EQ(ProgressStore(nested, [] { return TEST_TODAY; }).state().profile_name, "Ada");
+}
+
 TEST_F(ProgressFile, SaveIntoAFolderBlockedByAFileFails) {
     write_text(folder.path() / "blocker", "not a folder");
     ProgressStore store(folder.path() / "blocker" / "Kelvara - Trelvan" / "progress.json",
