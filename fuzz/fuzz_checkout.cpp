@@ -14,6 +14,7 @@
 #include <string>
 
 #include "checkout/mock_checkout.hpp"
+#include "tests/checkout/thread_count.hpp"
 
 namespace {
 
@@ -36,18 +37,7 @@ unsigned port() {
     return value;
 }
 
-int thread_count() {
-    int threads = 0;
-    std::FILE* status = std::fopen("/proc/self/status", "r");
-    char line[256];
-    while (status != nullptr && std::fgets(line, sizeof line, status) != nullptr) {
-        std::sscanf(line, "Threads: %d", &threads);
-    }
-    if (status != nullptr) {
-        std::fclose(status);
-    }
-    return threads;
-}
+using kelvara::testing::thread_count;
 
 // Each answer runs on a detached thread that ends a moment after the client has its answer. The
 // fuzzer counts allocations per input, so wait until that thread has let go of its memory.

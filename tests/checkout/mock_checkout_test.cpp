@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "progress/errors.hpp"
+#include "tests/checkout/thread_count.hpp"
 
 namespace {
 
@@ -526,18 +527,7 @@ TEST(MockCheckoutLimits, ClientsThatDoNotFinishTheirRequestInTimeAreDroppedUnans
     EXPECT_FALSE(session.completed());
 }
 
-int thread_count() {
-    int threads = 0;
-    std::FILE* status = std::fopen("/proc/self/status", "r");
-    char line[256];
-    while (status != nullptr && std::fgets(line, sizeof line, status) != nullptr) {
-        std::sscanf(line, "Threads: %d", &threads);
-    }
-    if (status != nullptr) {
-        std::fclose(status);
-    }
-    return threads;
-}
+using kelvara::testing::thread_count;
 
 // Idle connections hold no thread, and when there are too many the oldest gives way: a fresh
 // request is answered however many clients sit silent.
