@@ -42,9 +42,8 @@ const QString OFFER_DESCRIPTION = QStringLiteral(
     "project.");
 const QString INSTALL = QStringLiteral("Install free sample pack");
 const QString OFFER_NOTE = QStringLiteral(
-    "Installing copies the pack into this Windows user account's local app-data folder. This prototype does "
-    "not "
-    "download paid content or use Shop purchases.");
+    "Installing copies the pack into this Windows user account's local app-data folder. "
+    "This prototype does not download paid content or use Shop purchases.");
 
 // Overview.
 const QString COUNTS =
@@ -69,9 +68,8 @@ const QString CHALLENGE_HINT_PLACEHOLDER = QStringLiteral("Reveal hints one at a
 const QString SHOW_HINT = QStringLiteral("Show hint %1 of %2");
 const QString STARTER_CAPTION = QStringLiteral("STARTER CODE");
 const QString SELF_REPORT_NOTE = QStringLiteral(
-    "The app cannot automatically check code entered on the external site. After you try the challenge "
-    "there, "
-    "you can mark it as practiced here.");
+    "The app cannot automatically check code entered on the external site. "
+    "After you try the challenge there, you can mark it as practiced here.");
 const QString MARK_PRACTICED = QStringLiteral("Mark as practiced");
 const QString CHALLENGE_PRACTICED = QStringLiteral("Challenge practiced");
 

@@ -432,9 +432,9 @@ void FlatButton::paintEvent(QPaintEvent*) {
     painter.setPen(shown_text());
     painter.setFont(look_.font);
     QMargins padding = look_.padding;
-    const int spare = width() - text_size().width();
-    if (spare < padding.left() + padding.right()) {
+    if (look_.least_horizontal_padding >= 0 && width() < sizeHint().width()) {
         // Squeezed below its full padding: the text keeps what room there is, evenly on both sides.
+        const int spare = width() - text_size().width();
         padding.setLeft(std::max(0, spare / 2));
         padding.setRight(std::max(0, spare - spare / 2));
     }

@@ -449,9 +449,8 @@ constexpr std::array<Lesson, LESSON_COUNT> LESSONS{{
                    "assert add(-1, 1) == 0\n"
                    "print(\"All tests passed!\")",
         .example_input = std::nullopt,
-        .task = "Write a function is_adult(age) that returns True for 18 or older, then add at least three "
-                "assert "
-                "checks, including one for exactly 18.",
+        .task = "Write a function is_adult(age) that returns True for 18 or older, "
+                "then add at least three assert checks, including one for exactly 18.",
         .hints =
             {"Decide what the function should return for a few ages before you write any code.",
              "Each check has the form assert followed by a condition, and nothing is printed when it passes.",

@@ -205,44 +205,34 @@ void JsonTextWriter::string_array(const std::vector<std::string>& texts) {
     ensure(texts.size() * (separator.size() + 18) + SLACK);
     bool first = true;
     for (const std::string& text : texts) {
-        const std::size_t size = text.size();
         const std::string_view prefix =
             first ? std::string_view(separator).substr(1) : std::string_view(separator);
         first = false;
         // Most elements are dates: 8 to 16 bytes, checked and moved as two overlapping words.
-        if (size >= 8 && size <= 16) {
-            const std::uint64_t head = load_word(text.data());
-            const std::uint64_t tail = load_word(text.data() + size - 8);
-            if (word_is_plain(head) && word_is_plain(tail)) {
-                ensure(prefix.size() + size + 2 + SLACK);  // normally reserved above already
-                char* out = buffer_.get() + size_;
-                if (short_separator) {
-                    std::memcpy(out, padded.data() + (separator.size() - prefix.size()), 16);
-                } else {
-                    std::memcpy(out, prefix.data(), prefix.size());
-                }
-                out += prefix.size();
-                *out++ = '"';
-                std::memcpy(out, &head, 8);
-                std::memcpy(out + size - 8, &tail, 8);
-                out += size;
-                *out++ = '"';
-                size_ = static_cast<std::size_t>(out - buffer_.get());
-                counts_.back()++;
-                continue;
-            }
-        }
-        if (!is_plain(text)) {
+        const std::size_t size = text.size();
+        const bool word_pair = size >= 8 && size <= 16;
+        const std::uint64_t head = word_pair ? load_word(text.data()) : 0;
+        const std::uint64_t tail = word_pair ? load_word(text.data() + size - 8) : 0;
+        if (word_pair ? !(word_is_plain(head) && word_is_plain(tail)) : !is_plain(text)) {
             before_value();
             write_string(text);
             continue;
         }
-        ensure(prefix.size() + size + 2);
+        ensure(prefix.size() + size + 2 + SLACK);  // normally reserved above already
         char* out = buffer_.get() + size_;
-        std::memcpy(out, prefix.data(), prefix.size());
+        if (short_separator) {
+            std::memcpy(out, padded.data() + (separator.size() - prefix.size()), 16);
+        } else {
+            std::memcpy(out, prefix.data(), prefix.size());
+        }
         out += prefix.size();
         *out++ = '"';
-        std::memcpy(out, text.data(), size);
+        if (word_pair) {
+            std::memcpy(out, &head, 8);
+            std::memcpy(out + size - 8, &tail, 8);
+        } else {
+            std::memcpy(out, text.data(), size);
+        }
         out += size;
         *out++ = '"';
         size_ = static_cast<std::size_t>(out - buffer_.get());
