@@ -5,25 +5,67 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QScreen>
 #include <QUrl>
 
 namespace kelvara {
 
+namespace {
+
+// A message box whose text can be selected and copied (an address to visit by hand, a path). With
+// no window of ours on screen behind it (progress that could not be loaded) it opens in the middle
+// of the screen, not at the corner where the bare window would be.
+class MessageBox : public QMessageBox {
+public:
+    MessageBox(Icon icon, QWidget* parent, const QString& title, const QString& message,
+               StandardButtons buttons)
+        : QMessageBox(icon, title, message, buttons, parent) {
+        setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    }
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        QMessageBox::showEvent(event);
+        if (parentWidget() != nullptr && parentWidget()->isVisible()) {
+            return;  // centred over its window already
+        }
+        const QScreen* shown_on = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
+        if (shown_on == nullptr) {
+            return;
+        }
+        QRect placed = frameGeometry();
+        placed.moveCenter(shown_on->availableGeometry().center());
+        move(placed.topLeft());
+    }
+};
+
+int show_box(QMessageBox::Icon icon, QWidget* parent, const QString& title, const QString& message,
+             QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+             QMessageBox::StandardButton default_button = QMessageBox::NoButton) {
+    MessageBox box(icon, parent, title, message, buttons);
+    if (default_button != QMessageBox::NoButton) {
+        box.setDefaultButton(default_button);
+    }
+    return box.exec();
+}
+
+}  // namespace
+
 void QtDesktop::show_error(QWidget* parent, const QString& title, const QString& message) {
-    QMessageBox::critical(parent, title, message);
+    show_box(QMessageBox::Critical, parent, title, message);
 }
 
 void QtDesktop::show_warning(QWidget* parent, const QString& title, const QString& message) {
-    QMessageBox::warning(parent, title, message);
+    show_box(QMessageBox::Warning, parent, title, message);
 }
 
 void QtDesktop::show_information(QWidget* parent, const QString& title, const QString& message) {
-    QMessageBox::information(parent, title, message);
+    show_box(QMessageBox::Information, parent, title, message);
 }
 
 bool QtDesktop::ask_yes_no(QWidget* parent, const QString& title, const QString& message) {
-    return QMessageBox::question(parent, title, message, QMessageBox::Yes | QMessageBox::No,
-                                 QMessageBox::Yes) == QMessageBox::Yes;
+    return show_box(QMessageBox::Question, parent, title, message, QMessageBox::Yes | QMessageBox::No,
+                    QMessageBox::Yes) == QMessageBox::Yes;
 }
 
 std::optional<QString> QtDesktop::choose_file(QWidget* parent, const QString& title,

@@ -116,9 +116,9 @@ void KelvaraApp::_render_game_detail(QWidget* parent) {
     }
 
     const bool right = session.answered && session.chosen == round.answer;
-    QLabel* feedback =
-        text_label(parent, qs(session.feedback), right ? GREEN : WARNING_BROWN, font(Face::Body, 9), 600);
+    QLabel* feedback = feedback_label(parent, font(Face::Body, 9), 600);
     feedback->setObjectName(QStringLiteral("game_feedback"));
+    set_feedback(feedback, qs(session.feedback), right ? GREEN : WARNING_BROWN);
     place(parent, feedback, 8, 12, Anchor::Fill);
 
     const bool last = position + 1 == total;

@@ -82,11 +82,11 @@ void badge_row(QWidget* card_widget, const BadgeRecord& record) {
     QLabel* about = text_label(line, description, MUTED, font(Face::Body, 9));
     static_cast<QBoxLayout*>(line->layout())->addWidget(about, 1);
     // The mark and the colour say whether the badge is earned; say it in words too.
-    const QString spoken =
-        title + (record.earned ? QStringLiteral(", earned. ") : QStringLiteral(", not earned yet. ")) +
-        description;
+    const QString spoken = marked_name(title, record.earned);
     line->setAccessibleName(spoken);
+    line->setAccessibleDescription(description);
     name->setAccessibleName(spoken);
+    name->setAccessibleDescription(description);
 }
 
 }  // namespace

@@ -34,7 +34,14 @@ protected:
         const bool inside = top_left.x() <= pointer.x() &&
                             pointer.x() < top_left.x() + canvas_view->width() &&
                             top_left.y() <= pointer.y() && pointer.y() < top_left.y() + canvas_view->height();
+        auto* target = qobject_cast<QWidget*>(watched);
         if (!inside) {
+            // The page's own scrollbar lies outside the canvas: the wheel scrolls nothing there.
+            return target != nullptr && app_.canvas->isAncestorOf(target);
+        }
+        // A box on the page with its own scrolled content (a long address) scrolls itself first,
+        // while it can still move in the wheel's direction.
+        if (target != nullptr && scrolls_itself(target, wheel->angleDelta().y())) {
             return false;
         }
         // One notch is 120; a fraction of a notch scrolls nothing. One unit is a tenth of the
@@ -46,6 +53,22 @@ protected:
     }
 
 private:
+    // Whether `target` lies in a scrolled box of the page that can still scroll by `delta`.
+    bool scrolls_itself(QWidget* target, int delta) const {
+        for (QWidget* widget = target; widget != nullptr && widget != app_.canvas;
+             widget = widget->parentWidget()) {
+            auto* box = qobject_cast<QAbstractScrollArea*>(widget);
+            if (box == nullptr) {
+                continue;
+            }
+            const QScrollBar* bar = box->verticalScrollBar();
+            if ((delta > 0 && bar->value() > bar->minimum()) || (delta < 0 && bar->value() < bar->maximum())) {
+                return true;
+            }
+        }
+        return false;
+    }
+
     KelvaraApp& app_;
 };
 
@@ -273,13 +296,16 @@ QFrame* KelvaraApp::_card(QWidget* parent, int padding) {
     return card(parent, padding);
 }
 
-void KelvaraApp::_heading(const QString& eyebrow, const QString& title, const QString& subtitle) {
+void KelvaraApp::_heading(const QString& eyebrow, const QString& title, const QString& subtitle,
+                          bool wrap_subtitle) {
     place(body, text_label(body, eyebrow.toUpper(), GREEN, font(Face::Semibold, 9)), 0, 4, Anchor::Left);
     // A long title (a pack project's summary) wraps at the page's width instead of widening the page.
     QLabel* title_label = label(body, title, LabelRole::Title);
     title_label->setWordWrap(true);
     place(body, title_label, 0, 0, Anchor::Fill);
-    place(body, label(body, subtitle, LabelRole::Default), 5, 20, Anchor::Left);
+    QLabel* subtitle_label = label(body, subtitle, LabelRole::Default);
+    subtitle_label->setWordWrap(wrap_subtitle);
+    place(body, subtitle_label, 5, 20, wrap_subtitle ? Anchor::Fill : Anchor::Left);
 }
 
 QFrame* KelvaraApp::_stat_card(QWidget* parent, const QString& label_text, const QString& value,

@@ -96,7 +96,10 @@ public:
 
     // ---- Shared widgets ------------------------------------------------------------------------
     QFrame* _card(QWidget* parent, int padding = 20);
-    void _heading(const QString& eyebrow, const QString& title, const QString& subtitle);
+    // `wrap_subtitle` wraps a subtitle that is not the page's own text (a reader's message) at the
+    // page's width.
+    void _heading(const QString& eyebrow, const QString& title, const QString& subtitle,
+                  bool wrap_subtitle = false);
     QFrame* _stat_card(QWidget* parent, const QString& label, const QString& value, const QString& caption);
     void _detail_section(QWidget* parent, const QString& title, const QString& body_text);
 

@@ -39,13 +39,9 @@ FlatButton* two_line_entry(QWidget* sidebar, bool done, const QString& title, co
     FlatButton* button = sidebar_list_button(sidebar, two_line_entry_text(done, title, detail, xp), selected,
                                              std::move(on_click), options);
     // The marks mean nothing to a screen reader; say it in words.
-    button->setAccessibleName(
-        QStringLiteral("%1, %2, %3, %4 XP")
-            .arg(title, done ? QStringLiteral("done") : QStringLiteral("not done"), detail)
-            .arg(xp));
-    if (selected) {
-        button->setAccessibleDescription(QStringLiteral("Selected"));
-    }
+    button->setAccessibleName(marked_name(title, done));
+    const QString about = QStringLiteral("%1, %2 XP").arg(detail).arg(xp);
+    button->setAccessibleDescription(selected ? QStringLiteral("Selected. ") + about : about);
     return button;
 }
 

@@ -56,8 +56,7 @@ void KelvaraApp::_show_lessons() {
                 list.sidebar, done_mark(done, qs(lesson.title)), index == lesson_index,
                 [this, index] { _select_lesson(index); },
                 SidebarButtonOptions{.padding = QMargins(12, 7, 12, 7), .wrap = 205});
-            button->setAccessibleName(qs(lesson.title) +
-                                      (done ? QStringLiteral(", done") : QStringLiteral(", not done")));
+            button->setAccessibleName(marked_name(qs(lesson.title), done));
             if (index == lesson_index) {
                 button->setAccessibleDescription(QStringLiteral("Selected lesson"));
             }

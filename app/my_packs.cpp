@@ -128,9 +128,9 @@ QStringList texts_of(const std::vector<std::string>& items) {
     return result;
 }
 
-// Screen readers hear "Meet Python, done" in place of the bare mark.
+// Screen readers hear "Working with Paths, completed" in place of the bare mark.
 void describe_mark(QWidget* widget, bool done, const QString& title) {
-    widget->setAccessibleName(title + (done ? QStringLiteral(", done") : QStringLiteral(", not done")));
+    widget->setAccessibleName(marked_name(title, done));
 }
 
 // One themed item of a pack sidebar: primary when selected, default otherwise.
@@ -157,7 +157,9 @@ HintState hint_state(const std::vector<std::string>& hints, const OrderedMap<std
                      const std::string& id, const QString& placeholder, const QString& reveal) {
     const std::int64_t* count = counts.find(id);
     const std::int64_t revealed = count != nullptr ? *count : 0;
-    const auto total = static_cast<std::int64_t>(hints.size());
+    // Reveals stop at PACK_HINT_LIMIT: hints beyond it are never offered, so the button is never
+    // enabled when pressing it could reveal nothing.
+    const auto total = std::min(static_cast<std::int64_t>(hints.size()), PACK_HINT_LIMIT);
     HintState state;
     state.text = revealed == 0 || total == 0
                      ? placeholder
@@ -209,7 +211,8 @@ void KelvaraApp::_show_my_packs() {
     }
     if (failure) {
         // A damaged pack or progress file never stops the page: the learner repairs or removes it.
-        _heading(PAGE, LOAD_FAILURE_TITLE, *failure);
+        // The reader's message names a path and may be long: it wraps rather than runs off the window.
+        _heading(PAGE, LOAD_FAILURE_TITLE, *failure, true);
         muted_note(body, PACK_DATA_FOLDER.arg(QString::fromStdString(pack_manager.install_dir().string())),
                    850);
         place(body, primary_button(body, REPAIR, [this] { _install_files_pack(); }), 10, 5, Anchor::Left);

@@ -36,6 +36,10 @@ namespace {
 // 5 MB; a picture of exactly this size is accepted.
 constexpr std::uintmax_t PICTURE_SIZE_LIMIT = 5ull * 1024 * 1024;
 constexpr int PREVIEW_SIDE = 128;
+// The largest picture, in pixels a side, that is decoded for the preview. A small file can hold a
+// huge picture; decoded, 8192 × 8192 pixels take up to 512 MB at 16 bits a channel.
+constexpr int PICTURE_SIDE_LIMIT = 8192;
+constexpr int PICTURE_DECODE_LIMIT_MB = 512;
 
 const QString NO_PICTURE = QStringLiteral("No picture selected");
 const QString PICTURE_UNAVAILABLE = QStringLiteral("Saved picture unavailable");
@@ -88,8 +92,9 @@ std::uintmax_t picture_size(const fs::path& path) {
 }
 
 // The picture at `path` decoded by the PNG or GIF decoder; a null image with `error` set when the
-// file cannot be read or is no PNG or GIF image.
-QImage decode_picture(const QString& path, QString& error) {
+// file cannot be read, is no PNG or GIF image, or is larger than PICTURE_SIDE_LIMIT a side (then
+// `too_large` is set too).
+QImage decode_picture(const QString& path, QString& error, bool* too_large = nullptr) {
     // A device or pipe would never end or would block the page; only regular files are pictures.
     std::error_code status_error;
     const fs::file_status status = fs::status(to_path(path), status_error);
@@ -107,6 +112,21 @@ QImage decode_picture(const QString& path, QString& error) {
     if (format != "png" && format != "gif") {
         error = QStringLiteral("Not a PNG or GIF image: ") + path;
         return {};
+    }
+    const QSize size = reader.size();
+    if (size.width() > PICTURE_SIDE_LIMIT || size.height() > PICTURE_SIDE_LIMIT) {
+        error = QStringLiteral("Choose a picture of at most %1 \u00D7 %1 pixels. This one is %2 \u00D7 %3 pixels.")
+                    .arg(PICTURE_SIDE_LIMIT)
+                    .arg(size.width())
+                    .arg(size.height());
+        if (too_large != nullptr) {
+            *too_large = true;
+        }
+        return {};
+    }
+    // Any picture within the side limit decodes, whatever its depth.
+    if (QImageReader::allocationLimit() < PICTURE_DECODE_LIMIT_MB) {
+        QImageReader::setAllocationLimit(PICTURE_DECODE_LIMIT_MB);
     }
     QImage image = reader.read();
     if (image.isNull()) {
@@ -227,6 +247,7 @@ void KelvaraApp::_show_profile() {
     palette.setColor(QPalette::Window, LIGHT_FIELD);
     preview->setPalette(palette);
     preview->setAlignment(Qt::AlignCenter);
+    preview->setWordWrap(true);  // "Saved picture unavailable" is longer than the preview is wide
     preview->setAccessibleName(QStringLiteral("Profile picture preview"));
     show_preview_text(preview, NO_PICTURE);
     place(picture_row, preview, 0, 0, Anchor::Left);
@@ -349,7 +370,13 @@ void KelvaraApp::_choose_profile_picture() {
         return;
     }
     QString error;
-    const QImage picture = decode_picture(path, error);
+    bool too_large = false;
+    const QImage picture = decode_picture(path, error, &too_large);
+    if (too_large) {
+        // A small file of huge dimensions: refused by the size rule, with its real reason.
+        desktop.show_warning(root, TOO_LARGE_TITLE, error);
+        return;
+    }
     if (picture.isNull()) {
         desktop.show_error(root, open_failed, error);
         return;

@@ -61,11 +61,10 @@ void KelvaraApp::_show_projects() {
         FlatButton* entry = sidebar_list_button(
             list.sidebar, mark + QStringLiteral("  ") + qs(project.title), selected,
             [this, index] { _select_project(index); }, options);
-        const QString status = completed  ? QStringLiteral("done")
-                               : unlocked ? QStringLiteral("not done")
-                                          : QStringLiteral("locked");
-        entry->setAccessibleName(qs(project.title) + QStringLiteral(", ") + status +
-                                 (completed && !unlocked ? QStringLiteral(", locked") : QString()));
+        // Said as the mark shows it: completion first, whatever the lock.
+        entry->setAccessibleName(marked_name(qs(project.title), completed  ? Mark::Completed
+                                                                : unlocked ? Mark::NotCompleted
+                                                                           : Mark::Locked));
         if (selected) {
             entry->setAccessibleDescription(QStringLiteral("Selected"));
         }

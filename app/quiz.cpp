@@ -55,11 +55,14 @@ QuizDialog::QuizDialog(KelvaraApp& app, const Lesson& lesson)
     layout->addWidget(options_);
 
     QWidget* bottom = frame(this, BACKGROUND, QMargins(4, 0, 0, 0));
-    layout->addWidget(bottom);
-    feedback_ = text_label(bottom, QString(), INK, ui::font(Face::Body, 9), 450);
+    layout->addWidget(bottom, 1);
+    feedback_ = feedback_label(bottom, ui::font(Face::Body, 9), 450);
     feedback_->setObjectName(QStringLiteral("feedback"));
     feedback_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     place(bottom, feedback_, 10, 0, Anchor::Left);
+    // The button row stands at the foot of the dialog, at least 16 pixels below the feedback, so
+    // the action button stays in one place from question to question and when feedback appears.
+    static_cast<QBoxLayout*>(bottom->layout())->addStretch(1);
     QWidget* buttons = row(bottom, BACKGROUND);
     place(bottom, buttons, 16, 20, Anchor::Fill);
     action_ = primary_button(buttons, QStringLiteral("Check answer"), [this] { check_answer(); });
@@ -67,7 +70,6 @@ QuizDialog::QuizDialog(KelvaraApp& app, const Lesson& lesson)
     static_cast<QBoxLayout*>(buttons->layout())->addStretch(1);
     progress_label_ = text_label(buttons, correct_so_far(0), MUTED, ui::font(Face::Body, 9));
     place(buttons, progress_label_, 0, 0, Anchor::Center);
-    layout->addStretch(1);
 
     display_question();
 }
@@ -81,7 +83,7 @@ void QuizDialog::display_question() {
     header_->setText(QStringLiteral("QUESTION %1 OF %2").arg(current_ + 1).arg(question_count(lesson_)));
     question_->setText(qs(question.question));
     answered_ = false;
-    feedback_->clear();
+    set_feedback(feedback_, QString(), INK);
 
     // A fresh group per question: nothing is chosen until the learner picks an option.
     for (QRadioButton* old : options_->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly)) {
@@ -127,12 +129,10 @@ void QuizDialog::check_answer() {
     const QuizQuestion& question = lesson_.quiz[static_cast<std::size_t>(current_)];
     if (chosen == question.answer) {
         correct_ += 1;
-        feedback_->setText(QStringLiteral("That's right! ") + qs(question.explanation));
-        set_text_colour(feedback_, GREEN);
+        set_feedback(feedback_, QStringLiteral("That's right! ") + qs(question.explanation), GREEN);
     } else {
         missed_.push_back(current_);
-        feedback_->setText(QStringLiteral("Not quite. ") + qs(question.explanation));
-        set_text_colour(feedback_, WARNING_BROWN);
+        set_feedback(feedback_, QStringLiteral("Not quite. ") + qs(question.explanation), WARNING_BROWN);
     }
     answered_ = true;
     const bool last = current_ + 1 >= question_count(lesson_);

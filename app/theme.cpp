@@ -18,6 +18,11 @@
 #include <QStylePainter>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTextLayout>
+#include <QProxyStyle>
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QStyleOptionSlider>
 #include <cmath>
 
 namespace kelvara::ui {
@@ -141,7 +146,8 @@ protected:
         if (hasFocus()) {
             QStyleOptionFocusRect focus;
             focus.initFrom(this);
-            focus.rect = text_rect(width()).adjusted(-2, 0, 2, 0);
+            focus.rect = rect();  // in the padding around indicator and text
+            focus.backgroundColor = palette().color(QPalette::Window);
             style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
         }
     }
@@ -168,28 +174,124 @@ private:
     QMargins padding_;
 };
 
-// A label whose wrapped text is as wide as its longest line at the wrap width. QLabel's own guess
-// for a left-anchored wrapped label breaks a one-line text in two or three to look balanced.
+// Lays `text` out in lines at most `width` pixels wide, as the toolkit lays out a wrapped label,
+// except that a word longer than a line breaks anywhere: a long unbroken name or path never makes
+// its page wider. Returns the height of the text; `widest` gets the widest line.
+qreal lay_out_wrapped(QTextLayout& layout, const QString& text, const QFont& font, Qt::Alignment alignment,
+                      int width, qreal* widest = nullptr) {
+    QString shown = text;
+    shown.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    layout.setText(shown);
+    layout.setFont(font);
+    QTextOption option(alignment & Qt::AlignHorizontal_Mask);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    const qreal leading = QFontMetricsF(font).leading();
+    qreal height = -leading;
+    qreal natural = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(std::max(1, width));
+        height += leading;
+        line.setPosition(QPointF(0, height));
+        height += line.height();
+        natural = std::max(natural, line.naturalTextWidth());
+    }
+    layout.endLayout();
+    if (widest != nullptr) {
+        *widest = natural;
+    }
+    return std::max<qreal>(0, height);
+}
+
+// A label whose wrapped text is as wide as its longest line at the wrap width (QLabel's own guess
+// for a left-anchored wrapped label breaks a one-line text in two or three to look balanced), and
+// whose words break anywhere when one alone is wider than the label.
 class TextLabel : public QLabel {
 public:
     using QLabel::QLabel;
 
     QSize sizeHint() const override {
-        if (!wordWrap() || maximumWidth() >= QWIDGETSIZE_MAX) {
+        if (!wraps_anywhere()) {
             return QLabel::sizeHint();
         }
-        const QMargins margins = contentsMargins();
-        const int extra = margins.left() + margins.right() + 2 * margin();
-        const QRect text_bounds =
-            fontMetrics().boundingRect(QRect(0, 0, std::max(1, maximumWidth() - extra), QWIDGETSIZE_MAX),
-                                       static_cast<int>(alignment()) | Qt::TextWordWrap, text());
-        const int width = std::min(maximumWidth(), text_bounds.width() + extra);
+        if (maximumWidth() >= QWIDGETSIZE_MAX) {
+            const int width = QLabel::sizeHint().width();
+            return QSize(width, heightForWidth(width));
+        }
+        const int extra = horizontal_extra();
+        QTextLayout layout;
+        qreal widest = 0;
+        lay_out_wrapped(layout, text(), font(), alignment(), maximumWidth() - extra, &widest);
+        const int width = std::min(maximumWidth(), static_cast<int>(std::ceil(widest)) + extra);
         return QSize(width, heightForWidth(width));
+    }
+    QSize minimumSizeHint() const override {
+        if (!wraps_anywhere()) {
+            return QLabel::minimumSizeHint();
+        }
+        // A few characters: longer words break rather than widen the page.
+        const int width = std::min(sizeHint().width(), 6 * fontMetrics().averageCharWidth() + horizontal_extra());
+        return QSize(width, fontMetrics().height() + vertical_extra());
     }
     // Layouts ask with the width they offer, which may exceed the wrap width.
     int heightForWidth(int width) const override {
-        return QLabel::heightForWidth(std::min(width, maximumWidth()));
+        if (!wraps_anywhere()) {
+            return QLabel::heightForWidth(std::min(width, maximumWidth()));
+        }
+        const int inner = std::min(width, maximumWidth()) - horizontal_extra();
+        if (inner != cached_width_ || text() != cached_text_ || font() != cached_font_) {
+            QTextLayout layout;
+            cached_height_ = static_cast<int>(std::ceil(lay_out_wrapped(layout, text(), font(), alignment(), inner)));
+            cached_width_ = inner;
+            cached_text_ = text();
+            cached_font_ = font();
+        }
+        return cached_height_ + vertical_extra();
     }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        if (!wraps_anywhere()) {
+            QLabel::paintEvent(event);
+            return;
+        }
+        QPainter painter(this);
+        drawFrame(&painter);
+        const QRect area = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+        QTextLayout layout;
+        const qreal height = lay_out_wrapped(layout, text(), font(), alignment(), area.width());
+        qreal top = area.top();
+        if (alignment() & Qt::AlignVCenter) {
+            top += (area.height() - height) / 2;
+        } else if (alignment() & Qt::AlignBottom) {
+            top += area.height() - height;
+        }
+        painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
+        layout.draw(&painter, QPointF(area.left(), top));
+    }
+
+private:
+    // Plain, wrapped, non-selectable text: the labels this class lays out itself.
+    bool wraps_anywhere() const {
+        constexpr Qt::TextInteractionFlags selecting =
+            Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard | Qt::TextEditable;
+        return wordWrap() && textFormat() == Qt::PlainText && !(textInteractionFlags() & selecting) &&
+               !text().isEmpty();
+    }
+    int horizontal_extra() const {
+        const QMargins margins = contentsMargins();
+        return margins.left() + margins.right() + 2 * margin();
+    }
+    int vertical_extra() const {
+        const QMargins margins = contentsMargins();
+        return margins.top() + margins.bottom() + 2 * margin();
+    }
+
+    mutable int cached_width_ = -1;
+    mutable int cached_height_ = 0;
+    mutable QString cached_text_;
+    mutable QFont cached_font_;
 };
 
 // Wraps a label again whenever its container changes size.
@@ -215,7 +317,205 @@ private:
     int minimum_;
 };
 
+// The handle of a scrollbar: a grey-green that stands out from the page without drawing the eye.
+const QColor SCROLL_HANDLE = DISABLED_PRIMARY;
+
+// Fusion with the scrollbar role of the theme (a flat trough in the background colour, no border)
+// and one keyboard focus ring for every kind of widget, drawn in the theme's colours so that it
+// stands out on the dark header, on green buttons and on the light pages alike.
+class KelvaraStyle : public QProxyStyle {
+public:
+    KelvaraStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        switch (element) {
+            case PE_FrameFocusRect: {
+                const auto* focus = qstyleoption_cast<const QStyleOptionFocusRect*>(option);
+                const QColor background = focus != nullptr && focus->backgroundColor.isValid()
+                                              ? focus->backgroundColor
+                                              : option->palette.color(QPalette::Window);
+                draw_focus_ring(*painter, option->rect, background);
+                return;
+            }
+            case PE_PanelButtonCommand:
+                QProxyStyle::drawPrimitive(element, option, painter, widget);
+                if (option->state & State_HasFocus) {
+                    draw_focus_ring(*painter, option->rect.adjusted(2, 2, -2, -2),
+                                    option->palette.color(QPalette::Button));
+                }
+                return;
+            case PE_FrameLineEdit:
+                QProxyStyle::drawPrimitive(element, option, painter, widget);
+                if (option->state & State_HasFocus) {
+                    draw_focus_ring(*painter, option->rect.adjusted(1, 1, -1, -1),
+                                    option->palette.color(QPalette::Base));
+                }
+                return;
+            default:
+                QProxyStyle::drawPrimitive(element, option, painter, widget);
+        }
+    }
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override {
+        const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
+        if (control != CC_ScrollBar || bar == nullptr) {
+            QProxyStyle::drawComplexControl(control, option, painter, widget);
+            return;
+        }
+        // Trough and background in the colour around the bar, no border; a plain handle and arrows.
+        painter->save();
+        painter->fillRect(option->rect, option->palette.color(QPalette::Window));
+        const bool pressed = (option->state & State_Sunken) != 0;
+        const auto shade = [&](SubControl part) {
+            const bool active = (bar->activeSubControls & part) != 0 &&
+                                ((option->state & State_MouseOver) != 0 || pressed);
+            return active ? MUTED : SCROLL_HANDLE;
+        };
+        if (bar->maximum > bar->minimum) {
+            const QRect handle = subControlRect(control, bar, SC_ScrollBarSlider, widget);
+            const QRect shown = bar->orientation == Qt::Vertical ? handle.adjusted(3, 1, -3, -1)
+                                                                 : handle.adjusted(1, 3, -1, -3);
+            painter->setRenderHint(QPainter::Antialiasing, true);
+            painter->setPen(Qt::NoPen);
+            painter->setBrush(shade(SC_ScrollBarSlider));
+            const qreal radius = std::min(shown.width(), shown.height()) / 2.0;
+            painter->drawRoundedRect(QRectF(shown), radius, radius);
+        }
+        painter->setRenderHint(QPainter::Antialiasing, true);
+        painter->setPen(Qt::NoPen);
+        for (const SubControl part : {SC_ScrollBarSubLine, SC_ScrollBarAddLine}) {
+            const QRect box = subControlRect(control, bar, part, widget);
+            if (!box.isValid()) {
+                continue;
+            }
+            const QPointF centre = QRectF(box).center();
+            const qreal half = std::min(box.width(), box.height()) / 4.0;
+            const bool up = part == SC_ScrollBarSubLine;
+            QPolygonF arrow;
+            if (bar->orientation == Qt::Vertical) {
+                const qreal tip = up ? -half / 2 : half / 2;
+                arrow << QPointF(centre.x() - half, centre.y() - tip) << QPointF(centre.x() + half, centre.y() - tip)
+                      << QPointF(centre.x(), centre.y() + tip);
+            } else {
+                const qreal tip = up ? -half / 2 : half / 2;
+                arrow << QPointF(centre.x() - tip, centre.y() - half) << QPointF(centre.x() - tip, centre.y() + half)
+                      << QPointF(centre.x() + tip, centre.y());
+            }
+            painter->setBrush(bar->maximum > bar->minimum ? shade(part) : SCROLL_HANDLE);
+            painter->drawPolygon(arrow);
+        }
+        painter->restore();
+    }
+};
+
 }  // namespace
+
+// WCAG relative luminance and contrast of two colours.
+namespace {
+double channel(int value) {
+    const double c = value / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+double luminance(const QColor& colour) {
+    return 0.2126 * channel(colour.red()) + 0.7152 * channel(colour.green()) + 0.0722 * channel(colour.blue());
+}
+double contrast(const QColor& a, const QColor& b) {
+    const double first = luminance(a);
+    const double second = luminance(b);
+    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
+}
+}  // namespace
+
+QColor focus_ring_colour(const QColor& background) {
+    for (const QColor& candidate : {GREEN, WHITE, INK}) {
+        if (contrast(candidate, background) >= 3.0) {
+            return candidate;
+        }
+    }
+    return INK;
+}
+
+void draw_focus_ring(QPainter& painter, const QRect& rect, const QColor& background) {
+    const QColor colour = focus_ring_colour(background);
+    constexpr int WIDTH = 2;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.fillRect(QRect(rect.left(), rect.top(), rect.width(), WIDTH), colour);
+    painter.fillRect(QRect(rect.left(), rect.bottom() - WIDTH + 1, rect.width(), WIDTH), colour);
+    painter.fillRect(QRect(rect.left(), rect.top(), WIDTH, rect.height()), colour);
+    painter.fillRect(QRect(rect.right() - WIDTH + 1, rect.top(), WIDTH, rect.height()), colour);
+    painter.restore();
+}
+
+QString marked_name(const QString& title, Mark mark) {
+    switch (mark) {
+        case Mark::Completed:
+            return title + QStringLiteral(", completed");
+        case Mark::NotCompleted:
+            return title + QStringLiteral(", not completed");
+        case Mark::Locked:
+            return title + QStringLiteral(", locked");
+    }
+    return title;
+}
+
+namespace {
+
+const char* const FEEDBACK_PROPERTY = "kelvara_feedback";
+
+// A feedback label as screen readers see it: an alert whose name is its text. An alert that
+// appears is read out at once, wherever the focus is.
+class FeedbackAccessible : public QAccessibleWidget {
+public:
+    explicit FeedbackAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::AlertMessage) {}
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name) {
+            return static_cast<const QLabel*>(widget())->text();
+        }
+        return QAccessibleWidget::text(kind);
+    }
+};
+
+QAccessibleInterface* feedback_accessible(const QString& class_name, QObject* object) {
+    if (class_name == QLatin1String("QLabel") && object != nullptr && object->isWidgetType() &&
+        object->property(FEEDBACK_PROPERTY).toBool()) {
+        return new FeedbackAccessible(static_cast<QWidget*>(object));
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+QLabel* feedback_label(QWidget* parent, const QFont& font, int wrap) {
+    static const bool factory_installed = [] {
+        QAccessible::installFactory(feedback_accessible);
+        return true;
+    }();
+    (void)factory_installed;
+    QLabel* result = text_label(parent, QString(), INK, font, wrap);
+    result->setProperty(FEEDBACK_PROPERTY, true);
+    // Empty, it keeps its place (and its first line), so nothing around it moves when it shows.
+    QSizePolicy policy = result->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    result->setSizePolicy(policy);
+    result->setMinimumHeight(result->fontMetrics().height());
+    result->hide();
+    return result;
+}
+
+void set_feedback(QLabel* label, const QString& text, const QColor& colour) {
+    label->setText(text);
+    set_text_colour(label, colour);
+    label->setVisible(!text.isEmpty());
+    if (!text.isEmpty()) {
+        // Showing it tells screen readers that an alert appeared; this says it once more for those
+        // that listen for alerts only.
+        QAccessibleEvent alert(label, QAccessible::Alert);
+        QAccessible::updateAccessibility(&alert);
+    }
+}
 
 QFont font(Face face, int points, bool bold) {
     QFont result(face == Face::Code ? CODE_FAMILY : BODY_FAMILY);
@@ -231,7 +531,7 @@ QFont font(Face face, int points, bool bold) {
 
 void setup_styles(QApplication& application) {
     // The look must not depend on the desktop's theme: Fusion everywhere, with our own palette.
-    application.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    application.setStyle(new KelvaraStyle);
     QFont::insertSubstitutions(BODY_FAMILY, {QStringLiteral("Noto Sans"), QStringLiteral("DejaVu Sans"),
                                              QStringLiteral("Noto Color Emoji")});
     QFont::insertSubstitutions(QStringLiteral("Segoe UI Semibold"),
@@ -603,10 +903,28 @@ int code_box_lines(const QString& code) {
 
 namespace {
 
-// A text box with inner padding around the text.
+// A text box with inner padding around the text; the focus ring is drawn in that padding.
 class PaddedTextEdit : public QTextEdit {
 public:
     PaddedTextEdit(QWidget* parent, QMargins padding) : QTextEdit(parent) { setViewportMargins(padding); }
+
+protected:
+    bool event(QEvent* event) override {
+        const bool handled = QTextEdit::event(event);
+        if (event->type() == QEvent::Paint && hasFocus()) {
+            QPainter painter(this);
+            draw_focus_ring(painter, rect(), palette().color(QPalette::Base));
+        }
+        return handled;
+    }
+    void focusInEvent(QFocusEvent* event) override {
+        QTextEdit::focusInEvent(event);
+        update();
+    }
+    void focusOutEvent(QFocusEvent* event) override {
+        QTextEdit::focusOutEvent(event);
+        update();
+    }
 };
 
 }  // namespace

@@ -20,6 +20,7 @@
 
 class QApplication;
 class QButtonGroup;
+class QPainter;
 class QLineEdit;
 class QProgressBar;
 class QRadioButton;
@@ -52,8 +53,32 @@ enum class Face { Body, Semibold, Code };
 // "Segoe UI", "Segoe UI Semibold" or "Consolas" at `points`, with their Linux stand-ins.
 QFont font(Face face, int points, bool bold = false);
 
-// Fusion base theme, the application palette and font substitutions. Called once at start-up.
+// Fusion base theme (with our scrollbars and focus rings), the application palette and font
+// substitutions. Called once at start-up.
 void setup_styles(QApplication& application);
+
+// ---- Focus and screen readers ----------------------------------------------------------------
+
+// The colour of the keyboard focus ring drawn on `background`: the first of GREEN, white and INK
+// that stands out from it by at least 3:1.
+QColor focus_ring_colour(const QColor& background);
+// A two-pixel ring just inside `rect`.
+void draw_focus_ring(QPainter& painter, const QRect& rect, const QColor& background);
+
+// How a marked item stands: the words a screen reader says in place of "✓", "○" or "🔒".
+enum class Mark { Completed, NotCompleted, Locked };
+// "{title}, completed", "{title}, not completed" or "{title}, locked".
+QString marked_name(const QString& title, Mark mark);
+inline QString marked_name(const QString& title, bool done) {
+    return marked_name(title, done ? Mark::Completed : Mark::NotCompleted);
+}
+// A feedback label: the answer to a quiz or game choice, wrapped at `wrap`, in `font`. Screen
+// readers know it as an alert: it is hidden (keeping its place) while empty, and announced when it
+// shows a text. Not yet placed.
+QLabel* feedback_label(QWidget* parent, const QFont& font, int wrap);
+// Shows `text` in `colour` in a feedback label, or hides it when `text` is empty; a text that
+// appears is announced to screen readers.
+void set_feedback(QLabel* label, const QString& text, const QColor& colour);
 
 // Text from the UTF-8 strings of the core.
 inline QString qs(std::string_view text) {

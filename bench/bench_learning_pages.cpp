@@ -1,20 +1,28 @@
-// Rebuilding the Challenges, Games (mid-round) and Projects pages: build, lay out and paint one
-// frame offscreen, as after every click on them. Prints Google Benchmark's table, then one line per
-// page with its median against the frame budget of 16.7 ms.
+// Every page within one frame: rebuilding each learning page (Start Here, Lessons with all hints,
+// Challenges, Games mid-round, Projects, My Packs in each state and section, Shop, Profile with a
+// picture) and opening the quiz dialog, for a learner who has done most of the path. Each is built,
+// laid out and painted offscreen, as after a click. Prints Google Benchmark's table, then one line
+// per page with its median against the frame budget of 16.7 ms.
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QPixmap>
 #include <QWidget>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <map>
+#include <string>
+#include <vector>
 #include <memory>
 
 #include "app/desktop.hpp"
 #include "app/kelvara_app.hpp"
+#include "app/quiz.hpp"
+#include "content/challenges.hpp"
 #include "content/curriculum.hpp"
 #include "progress/progress.hpp"
 
@@ -39,36 +47,78 @@ public:
     bool open_in_browser(const QString&, bool) override { return true; }
 };
 
-// A learner half-way: six lessons, two hints of a challenge, one game finished, one project done.
+// A learner who has done most of the path: thirteen lessons with all their hints and quizzes,
+// three challenges, two games, three projects, a saved picture, two demo purchases and most of the
+// pack. Three pack folders give My Packs its three states.
 struct Session {
     Session() {
         std::string pattern = (std::filesystem::temp_directory_path() / "kelvara-bench-XXXXXX").string();
         if (mkdtemp(pattern.data()) == nullptr)
             std::abort();
         folder = pattern;
-        const auto path = folder / "Kelvara - Trelvan" / "progress.json";
-        std::filesystem::create_directories(path.parent_path());
+        const auto data = folder / "Kelvara - Trelvan";
+        const auto path = data / "progress.json";
+        std::filesystem::create_directories(data / "profile-pictures");
+        QImage picture(128, 128, QImage::Format_RGB32);
+        picture.fill(QColor(0x17, 0x69, 0x4A));
+        const auto picture_path = data / "profile-pictures" / "profile-00112233445566ff.png";
+        if (!picture.save(QString::fromStdString(picture_path.string()), "PNG"))
+            std::abort();
+
         ProgressState state;
-        for (std::size_t i = 0; i < 6; ++i)
+        for (std::size_t i = 0; i + 2 < LESSONS.size(); ++i) {
             state.completed_lessons.emplace_back(LESSONS[i].id);
-        state.completed_projects = {"mini-calculator"};
-        state.completed_games = {"loop-expedition"};
-        state.challenge_hints.set("count-vowels", 2);
+            state.lesson_hints.set(std::string(LESSONS[i].id), 3);
+            state.quiz_scores.set(std::string(LESSONS[i].id), 2);
+            state.latest_quiz_scores.set(std::string(LESSONS[i].id), 2);
+        }
+        state.lesson_hints.set(std::string(LESSONS[LESSONS.size() - 2].id), 3);
+        for (std::size_t i = 0; i + 1 < CHALLENGES.size(); ++i) {
+            state.completed_challenges.emplace_back(CHALLENGES[i].id);
+            state.challenge_hints.set(std::string(CHALLENGES[i].id), 2);
+        }
+        state.completed_games = {"loop-expedition", "robot-rescue"};
+        state.completed_projects = {"mini-calculator", "quiz-game", "task-tracker"};
+        state.daily_tasks = {"2026-12-14", "2026-12-15"};
+        state.activity_days = {"2026-12-13", "2026-12-14", "2026-12-15", "2026-12-16"};
+        state.demo_purchases = {"pro", "pack-data-stories"};
         state.onboarding_complete = true;
-        state.xp = 15;
+        state.profile_full_name = "Ada Lovelace";
+        state.profile_email = "ada@example.org";
+        state.profile_birthday = "1815-12-10";
+        state.profile_address = "12 St James's Square\nLondon";
+        state.profile_picture = picture_path.string();
+        state.xp = 125;
         std::FILE* out = std::fopen(path.c_str(), "wb");
         std::fputs(progress_file_text(state).c_str(), out);
         std::fclose(out);
+
+        // The pack: installed with most of its progress; not installed; and a damaged pack file.
+        const std::filesystem::path shipped = KELVARA_SOURCE_DIR "/content_packs/files-and-folders.json";
+        installed = std::make_unique<PackManager>(data / "Packs", shipped);
+        installed->install();
+        const Pack pack = *installed->get_installed_pack();
+        installed->complete_lesson(pack.lessons[0].id);
+        installed->reveal_hint(pack.lessons[0].id, "lesson_hints");
+        installed->complete_challenge(pack.challenges[0].id);
+        installed->complete_milestone(0);
+        installed->complete_milestone(1);
+        missing = std::make_unique<PackManager>(folder / "empty" / "Packs", shipped);
+        damaged = std::make_unique<PackManager>(folder / "damaged" / "Packs", shipped);
+        damaged->install();
+        std::FILE* broken = std::fopen(damaged->installed_path().c_str(), "wb");
+        std::fputs("{\"id\": \"files-and-folders\", \"title\": ", broken);
+        std::fclose(broken);
+
         store = std::make_unique<ProgressStore>(path, [] { return TODAY; });
         root = std::make_unique<QWidget>();
-        app = std::make_unique<KelvaraApp>(
-            root.get(), *store, desktop, [] { return TODAY; },
-            PackManager(folder / "Kelvara - Trelvan" / "Packs"));
+        app = std::make_unique<KelvaraApp>(root.get(), *store, desktop, [] { return TODAY; }, *installed);
         root->show();
-        app->challenge_index = 2;
-        app->game_index = 1;
-        app->project_index = 1;
-        // The game in its second round, answered.
+        app->challenge_index = 3;
+        app->game_index = 2;
+        app->project_index = 3;
+        app->lesson_index = static_cast<int>(LESSONS.size()) - 2;  // all hints shown, task not done
+        // The last game in its second round, answered.
         app->show_page("Games");
         app->_start_game();
         app->_submit_game_round(1);
@@ -85,6 +135,9 @@ struct Session {
 
     std::filesystem::path folder;
     SilentDesktop desktop;
+    std::unique_ptr<PackManager> installed;
+    std::unique_ptr<PackManager> missing;
+    std::unique_ptr<PackManager> damaged;
     std::unique_ptr<ProgressStore> store;
     std::unique_ptr<QWidget> root;
     std::unique_ptr<KelvaraApp> app;
@@ -92,11 +145,53 @@ struct Session {
 
 Session* session = nullptr;
 
-const char* const PAGES[] = {"Challenges", "Games", "Projects"};
+// One page as the learner sees it after a click: the page name and the state it is shown in.
+struct Page {
+    const char* name;
+    const char* page;
+    std::function<void(Session&)> prepare;
+};
+
+const std::vector<Page>& pages() {
+    static const std::vector<Page> all{
+        {"Start Here", "Start Here", [](Session&) {}},
+        {"Lessons, all hints shown", "Lessons", [](Session&) {}},
+        {"Challenges", "Challenges", [](Session&) {}},
+        {"Games, mid-round", "Games", [](Session&) {}},
+        {"Projects", "Projects", [](Session&) {}},
+        {"My Packs, load failure", "My Packs", [](Session& s) { s.app->pack_manager = *s.damaged; }},
+        {"My Packs, not installed", "My Packs", [](Session& s) { s.app->pack_manager = *s.missing; }},
+        {"My Packs, pack home", "My Packs",
+         [](Session& s) {
+             s.app->pack_manager = *s.installed;
+             s.app->pack_section = "overview";
+         }},
+        {"My Packs, lessons", "My Packs",
+         [](Session& s) {
+             s.app->pack_manager = *s.installed;
+             s.app->pack_section = "lesson";
+         }},
+        {"My Packs, challenges", "My Packs",
+         [](Session& s) {
+             s.app->pack_manager = *s.installed;
+             s.app->pack_section = "challenge";
+         }},
+        {"My Packs, project", "My Packs",
+         [](Session& s) {
+             s.app->pack_manager = *s.installed;
+             s.app->pack_section = "project";
+         }},
+        {"Shop", "Shop", [](Session&) {}},
+        {"Profile with a picture", "Profile", [](Session&) {}},
+    };
+    return all;
+}
 
 void BM_RebuildPage(benchmark::State& state) {
-    const QString page = QString::fromUtf8(PAGES[state.range(0)]);
-    state.SetLabel(PAGES[state.range(0)]);
+    const Page& shown = pages()[static_cast<std::size_t>(state.range(0))];
+    state.SetLabel(shown.name);
+    shown.prepare(*session);
+    const QString page = QString::fromUtf8(shown.page);
     for (auto _ : state) {
         session->app->show_page(page);
         QApplication::processEvents();  // lays the new page out and deletes the old one
@@ -105,18 +200,38 @@ void BM_RebuildPage(benchmark::State& state) {
 }
 
 BENCHMARK(BM_RebuildPage)
-    ->DenseRange(0, 2)
+    ->DenseRange(0, 12)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(9)
     ->ReportAggregatesOnly(true);
+
+// Opening the quiz of the selected lesson: the dialog built, laid out and painted.
+void BM_OpenQuiz(benchmark::State& state) {
+    state.SetLabel("Quiz dialog opening");
+    session->app->show_page("Lessons");
+    QApplication::processEvents();
+    const Lesson& lesson = LESSONS[static_cast<std::size_t>(session->app->lesson_index)];
+    for (auto _ : state) {
+        session->app->_start_quiz(lesson);
+        auto* dialog = session->root->findChild<QuizDialog*>();
+        QApplication::processEvents();
+        benchmark::DoNotOptimize(dialog->grab());
+        state.PauseTiming();
+        dialog->done(0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+    }
+}
+
+BENCHMARK(BM_OpenQuiz)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
 class RecordingReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
             if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median" && !run.error_occurred) {
-                medians_ms[run.run_name.args] = run.GetAdjustedRealTime();
-                cpu_medians_ms[run.run_name.args] = run.GetAdjustedCPUTime();
+                medians_ms[run.report_label] = run.GetAdjustedRealTime();
+                cpu_medians_ms[run.report_label] = run.GetAdjustedCPUTime();
             }
         }
         ConsoleReporter::ReportRuns(runs);
@@ -140,17 +255,22 @@ int main(int argc, char** argv) {
         session = nullptr;
     }
     constexpr double BUDGET_MS = 16.7;
-    // The verdict is on wall time; the user-interface thread's CPU time shows how much of it is
-    // waiting for a busy machine.
-    std::printf("\n%-28s %10s %10s %10s  %s\n", "rebuild + layout + paint", "median ms", "cpu ms", "limit ms",
+    // The verdict is on the user-interface thread's processor time: on a busy machine the wall clock
+    // also counts time given to other processes.
+    std::printf("\n%-40s %10s %10s %10s  %s\n", "rebuild + layout + paint", "wall ms", "cpu ms", "limit ms",
                 "verdict");
     bool all_hold = true;
-    for (int i = 0; i < 3; ++i) {
-        const double median = reporter.medians_ms[std::to_string(i)];
-        const bool holds = median > 0 && median <= BUDGET_MS;
+    std::vector<std::string> names;
+    for (const Page& page : pages()) {
+        names.emplace_back(page.name);
+    }
+    names.emplace_back("Quiz dialog opening");
+    for (const std::string& name : names) {
+        const double cpu = reporter.cpu_medians_ms[name];
+        const bool holds = cpu > 0 && cpu <= BUDGET_MS;
         all_hold = all_hold && holds;
-        std::printf("%-28s %10.2f %10.2f %10.2f  %s\n", PAGES[i], median,
-                    reporter.cpu_medians_ms[std::to_string(i)], BUDGET_MS, holds ? "holds" : "MISSED");
+        std::printf("%-40s %10.2f %10.2f %10.2f  %s\n", name.c_str(), reporter.medians_ms[name], cpu, BUDGET_MS,
+                    holds ? "holds" : "MISSED");
     }
     return all_hold ? 0 : 1;
 }

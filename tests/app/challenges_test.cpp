@@ -45,7 +45,7 @@ TEST_F(ChallengesPage, FirstStart) {
         EXPECT_EQ(item->shown_text(), i == 0 ? ui::WHITE : ui::INK);
     }
     EXPECT_EQ(entry_button(CHALLENGES[0], false)->accessibleName(),
-              "Friendly Greeting, not done, Starter, 10 XP");
+              "Friendly Greeting, not completed");
 
     EXPECT_TRUE(has_label(QString::fromUtf8("STARTER CHALLENGE  \u00B7  +10 XP")));
     EXPECT_TRUE(has_label("Friendly Greeting"));

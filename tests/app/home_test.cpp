@@ -116,7 +116,7 @@ TEST_F(Home, NewLearnerSeesAFreshDashboard) {
     for (QLabel* name : names) {
         EXPECT_TRUE(name->text().contains(QString::fromUtf8("  \u25CB  "))) << name->text().toStdString();
         EXPECT_EQ(name->palette().color(QPalette::WindowText), ui::MUTED);
-        EXPECT_TRUE(name->accessibleName().contains("not earned")) << name->accessibleName().toStdString();
+        EXPECT_TRUE(name->accessibleName().endsWith(", not completed")) << name->accessibleName().toStdString();
     }
     // The descriptions line up: every name column has the same width.
     EXPECT_EQ(names.front()->width(), names.back()->width());
@@ -232,7 +232,7 @@ TEST_F(Home, EarnedBadgesAndTheLastLessonUpNext) {
         const bool earned = id == "first-steps" || id == "five-lessons" || id == "python-pathfinder";
         EXPECT_EQ(names[i]->text().contains(QString::fromUtf8("  \u2713  ")), earned) << id;
         EXPECT_EQ(names[i]->palette().color(QPalette::WindowText), earned ? ui::INK : ui::MUTED) << id;
-        EXPECT_EQ(names[i]->accessibleName().contains("not earned"), !earned) << id;
+        EXPECT_EQ(names[i]->accessibleName().endsWith(", not completed"), !earned) << id;
     }
 }
 

@@ -46,7 +46,7 @@ TEST_F(Lessons, FirstStartShowsTheFirstLessonWithNothingDone) {
     for (const Lesson& lesson : LESSONS) {
         ASSERT_NE(entry(lesson, false), nullptr) << lesson.id;
         EXPECT_EQ(entry(lesson, true), nullptr) << lesson.id;
-        EXPECT_EQ(entry(lesson, false)->accessibleName(), ui::qs(lesson.title) + ", not done");
+        EXPECT_EQ(entry(lesson, false)->accessibleName(), ui::qs(lesson.title) + ", not completed");
     }
     EXPECT_EQ(entry(LESSONS[0], false)->shown_background(), ui::GREEN);
     EXPECT_EQ(entry(LESSONS[1], false)->shown_background(), ui::SURFACE);
@@ -116,7 +116,7 @@ TEST_F(Lessons, MarkingLessonThreeDoneAsksToContinue) {
         EXPECT_EQ(app->lesson_index, c.selected_after);
         EXPECT_TRUE(has_label(c.counter_after));
         ASSERT_NE(entry(LESSONS[2], true), nullptr);
-        EXPECT_EQ(entry(LESSONS[2], true)->accessibleName(), "Input and Output, done");
+        EXPECT_EQ(entry(LESSONS[2], true)->accessibleName(), "Input and Output, completed");
         EXPECT_EQ(store->state().completed_lessons, std::vector<std::string>{"input-output"});
         EXPECT_EQ(store->state().activity_days, std::vector<std::string>{"2025-03-10"});
         EXPECT_EQ(ProgressStore(progress_path()).state(), store->state());

@@ -3,6 +3,8 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <functional>
 #include <nlohmann/json.hpp>
 
@@ -344,7 +346,7 @@ TEST_F(MyPacks, LessonsAskToContinueAndRevealHintsOneAtATime) {
     EXPECT_EQ(look_of(open(first.title)), ui::GREEN);
     ASSERT_NE(page_button(open(second.title)), nullptr);
     EXPECT_EQ(dynamic_cast<ui::FlatButton*>(page_button(open(second.title))), nullptr);
-    EXPECT_EQ(page_button(open(second.title))->accessibleName(), q(second.title) + ", not done");
+    EXPECT_EQ(page_button(open(second.title))->accessibleName(), q(second.title) + ", not completed");
     EXPECT_TRUE(shows(q(first.title)));
     EXPECT_TRUE(shows(q(first.summary)));
     EXPECT_TRUE(shows("WHAT YOU'LL LEARN"));
@@ -392,7 +394,7 @@ TEST_F(MyPacks, LessonsAskToContinueAndRevealHintsOneAtATime) {
     EXPECT_EQ(question("Lesson complete!")->parent, root.get());
     EXPECT_EQ(app->pack_lesson_index, 0);
     EXPECT_EQ(look_of(done(first.title)), ui::GREEN);
-    EXPECT_EQ(page_button(done(first.title))->accessibleName(), q(first.title) + ", done");
+    EXPECT_EQ(page_button(done(first.title))->accessibleName(), q(first.title) + ", completed");
     EXPECT_NE(page_button("Task complete"), nullptr);
     EXPECT_EQ(app->pack_manager.get_progress()->completed_lessons, std::vector<std::string>{first.id});
 
@@ -443,6 +445,60 @@ TEST_F(MyPacks, LessonsFollowThePackFileOrderAndAnItemWithoutHints) {
     EXPECT_TRUE(shows("Reveal a hint only if you need a little help."));
     ASSERT_NE(page_button("All hints revealed"), nullptr);
     EXPECT_FALSE(page_button("All hints revealed")->isEnabled());
+}
+
+// Reveals stop at three: an item with more hints offers three, and its button is never enabled
+// when pressing it could reveal nothing.
+TEST_F(MyPacks, HintButtonIsEnabledOnlyWhileAHintCanBeRevealed) {
+    nlohmann::ordered_json document = shipped().document;
+    for (const char* list : {"lessons", "challenges"}) {
+        document[list][0]["hints"] = {"one", "two", "three", "four", "five"};
+    }
+    const fs::path own = folder.path() / "own" / "files-and-folders.json";
+    write_text(own, document.dump(2) + "\n");
+    app->pack_manager = PackManager(data_dir(), own);
+    struct Case {
+        std::string section;
+        QString reveal;
+    };
+    for (const Case& c : {Case{"lesson", "Reveal hint %1 of %2"}, Case{"challenge", "Show hint %1 of %2"}}) {
+        SCOPED_TRACE(c.section);
+        install_and_open(c.section);
+        for (int seen = 0; seen < 3; ++seen) {
+            press(c.reveal.arg(seen + 1).arg(3));
+        }
+        EXPECT_TRUE(shows("1. one\n2. two\n3. three"));
+        ASSERT_NE(page_button("All hints revealed"), nullptr);
+        EXPECT_FALSE(page_button("All hints revealed")->isEnabled());
+        for (QAbstractButton* shown : app->body->findChildren<QAbstractButton*>()) {
+            EXPECT_FALSE(shown->text().contains("hint 4")) << shown->text().toStdString();
+        }
+    }
+    EXPECT_TRUE(desktop.boxes.empty());
+}
+
+// The reader's message names the broken file's path; it wraps inside the window at its narrowest.
+TEST_F(MyPacks, LoadFailureMessageWrapsInsideTheWindow) {
+    app->pack_manager.install();
+    write_text(installed(), "{\"id\": \"files-and-folders\", \"title\": " + std::string(300, 'x'));
+    root->show();
+    root->resize(860, 620);
+    open_page();
+    QApplication::processEvents();
+    QLabel* message = nullptr;
+    for (QLabel* shown : app->body->findChildren<QLabel*>()) {
+        if (shown->text().startsWith("Could not read the Files & Folders pack: ")) {
+            message = shown;
+        }
+    }
+    ASSERT_NE(message, nullptr);
+    EXPECT_TRUE(message->wordWrap());
+    const int right = message->mapTo(app->canvas->viewport(), QPoint(message->width(), 0)).x();
+    EXPECT_LE(right, app->canvas->viewport()->width());
+    EXPECT_LE(app->canvas->widget()->width(), app->canvas->viewport()->width());
+    EXPECT_EQ(app->canvas->horizontalScrollBar()->maximum(), 0);
+    // Every line of it is inside the label.
+    EXPECT_GE(message->height(), message->heightForWidth(message->width()));
 }
 
 TEST_F(MyPacks, ChallengesAreMarkedPracticedAfterTheQuestion) {
@@ -519,7 +575,7 @@ TEST_F(MyPacks, MilestonesOneByOneThenFinishTheProject) {
         ASSERT_NE(milestone, nullptr) << index;
         EXPECT_FALSE(milestone->isEnabled());
         EXPECT_EQ(milestone->accessibleName(),
-                  q(project.milestones[static_cast<std::size_t>(index)]) + ", done");
+                  q(project.milestones[static_cast<std::size_t>(index)]) + ", completed");
     }
     EXPECT_TRUE(desktop.boxes.empty());
     EXPECT_EQ(app->pack_manager.get_progress()->completed_milestones,

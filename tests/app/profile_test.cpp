@@ -1,6 +1,7 @@
 // The Profile page: the preview, choosing and removing a picture, and saving the details with the
 // picture copy, on real PNG and GIF files in a temporary data folder.
 
+#include <QApplication>
 #include <QImage>
 #include <QLineEdit>
 #include <QPixmap>
@@ -97,6 +98,75 @@ fs::path write_png_of_size(const fs::path& path, std::uintmax_t size) {
     std::string bytes = read_text(path);
     bytes.resize(size, '\0');
     write_text(path, bytes);
+    return path;
+}
+
+// A valid PNG of `width` × `height` black RGB pixels that stays small on disk: its deflate stream
+// is one zero byte, then back-references that repeat it (fixed Huffman codes, 13 bits each).
+fs::path write_huge_png(const fs::path& path, int width, int height) {
+    std::uint32_t table[256];
+    for (std::uint32_t n = 0; n < 256; ++n) {
+        std::uint32_t c = n;
+        for (int k = 0; k < 8; ++k) {
+            c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+        }
+        table[n] = c;
+    }
+    const auto crc = [&table](const std::string& bytes) {
+        std::uint32_t c = 0xFFFFFFFFu;
+        for (const char byte : bytes) {
+            c = table[(c ^ static_cast<unsigned char>(byte)) & 0xFF] ^ (c >> 8);
+        }
+        return c ^ 0xFFFFFFFFu;
+    };
+    const auto be32 = [](std::uint32_t value) {
+        std::string out(4, '\0');
+        for (int i = 0; i < 4; ++i) {
+            out[static_cast<std::size_t>(i)] = static_cast<char>((value >> (24 - 8 * i)) & 0xFF);
+        }
+        return out;
+    };
+    std::string zlib = "\x78\x01";
+    std::uint32_t bit_buffer = 0;
+    int bit_count = 0;
+    const auto put_bit = [&](std::uint32_t bit) {
+        bit_buffer |= bit << bit_count;
+        if (++bit_count == 8) {
+            zlib += static_cast<char>(bit_buffer);
+            bit_buffer = 0;
+            bit_count = 0;
+        }
+    };
+    const auto put_code = [&](std::uint32_t code, int length) {  // Huffman codes go most significant bit first
+        for (int i = length - 1; i >= 0; --i) {
+            put_bit((code >> i) & 1);
+        }
+    };
+    put_bit(1);  // last block
+    put_bit(1);  // fixed codes: type 01, least significant bit first
+    put_bit(0);
+    const std::uint64_t total = static_cast<std::uint64_t>(height) * (1 + 3ull * static_cast<std::uint64_t>(width));
+    put_code(0x30, 8);  // literal 0
+    for (std::uint64_t i = 0; i < (total - 1) / 258; ++i) {
+        put_code(0xC5, 8);  // length 258
+        put_code(0, 5);     // distance 1
+    }
+    for (std::uint64_t i = 0; i < (total - 1) % 258; ++i) {
+        put_code(0x30, 8);
+    }
+    put_code(0, 7);  // end of block
+    while (bit_count != 0) {
+        put_bit(0);
+    }
+    zlib += be32(static_cast<std::uint32_t>((total % 65521) << 16 | 1));  // Adler-32 of zero bytes
+    const auto chunk = [&](const std::string& type, const std::string& data) {
+        return be32(static_cast<std::uint32_t>(data.size())) + type + data + be32(crc(type + data));
+    };
+    const std::string header = be32(static_cast<std::uint32_t>(width)) + be32(static_cast<std::uint32_t>(height)) +
+                               std::string("\x08\x02\x00\x00\x00", 5);
+    fs::create_directories(path.parent_path());
+    write_text(path, std::string("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header) + chunk("IDAT", zlib) +
+                         chunk("IEND", ""));
     return path;
 }
 
@@ -309,6 +379,10 @@ TEST_F(ProfilePage, RejectedChoicesKeepThePreviousDraft) {
         {write_png(outside(".png"), 4, 4), "warning", "Unsupported picture", unsupported},
         {write_png_of_size(outside("big.png"), LIMIT + 1), "warning", "Picture is too large",
          "Choose a picture smaller than 5 MB."},
+        // A small file of huge dimensions is refused by the size rule with its real reason.
+        {write_huge_png(outside("huge.png"), 12000, 12000), "warning", "Picture is too large",
+         QString::fromUtf8("Choose a picture of at most 8192 \u00D7 8192 pixels. "
+                           "This one is 12000 \u00D7 12000 pixels.")},
         {outside("missing.png"), "error", "Could not open picture", "missing.png"},
         {truncated, "error", "Could not open picture", "truncated.png"},
         {outside("notes.png"), "error", "Could not open picture", "notes.png"},
@@ -572,6 +646,14 @@ TEST_F(ProfilePage, VanishedSavedPictureIsKeptAsItIs) {
     const auto gone = pictures_folder() / "profile-00000000000000cc.png";
     open_with_picture(gone);
     EXPECT_EQ(preview()->text(), "Saved picture unavailable");
+    // The whole text fits inside the 18-character preview, wrapped.
+    root->show();
+    QApplication::processEvents();
+    const QRect inside = preview()->contentsRect();
+    const int flags = static_cast<int>(preview()->alignment()) | (preview()->wordWrap() ? Qt::TextWordWrap : 0);
+    EXPECT_TRUE(inside.contains(preview()->fontMetrics().boundingRect(inside, flags, preview()->text())))
+        << "needs " << preview()->fontMetrics().boundingRect(inside, flags, preview()->text()).width() << " of "
+        << inside.width() << " pixels";
     EXPECT_TRUE(preview()->pixmap().isNull());
     EXPECT_FALSE(app->profile_photo_image.has_value());
     EXPECT_TRUE(desktop.boxes.empty());

@@ -121,7 +121,7 @@ TEST_F(ProjectsPage, MarkingCompleteSavesWithoutAMessage) {
     EXPECT_EQ(marks()[0], DONE);
     ASSERT_NE(button("Project completed"), nullptr);
     EXPECT_FALSE(button("Project completed")->isEnabled());
-    EXPECT_EQ(entry(0, DONE)->accessibleName(), "Mini Calculator, done");
+    EXPECT_EQ(entry(0, DONE)->accessibleName(), "Mini Calculator, completed");
     const ProgressState saved = saved_state();
     EXPECT_EQ(saved.completed_projects, std::vector<std::string>{"mini-calculator"});
     EXPECT_EQ(saved.xp, 0u);

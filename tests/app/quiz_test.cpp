@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QRadioButton>
 
+#include <QAccessible>
 #include "app/theme.hpp"
 #include "app_fixture.hpp"
 #include "insights/practice.hpp"
@@ -76,6 +77,39 @@ protected:
 
     QPointer<QuizDialog> dialog;
 };
+
+// The action button keeps its place from question to question and when feedback appears, and the
+// feedback is announced to screen readers as it appears.
+TEST_F(Quiz, ActionButtonStaysPutAndFeedbackIsAnnounced) {
+    open_quiz();
+    const auto button_top = [&] {
+        QApplication::processEvents();
+        return action()->mapTo(dialog, QPoint(0, 0)).y();
+    };
+    const int first = button_top();
+    EXPECT_GE(feedback_label()->height(), feedback_label()->fontMetrics().height());  // empty, one line
+    // Screen readers know the feedback as an alert, which they read out when it appears.
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(feedback_label());
+    ASSERT_NE(spoken, nullptr);
+    EXPECT_EQ(spoken->role(), QAccessible::AlertMessage);
+    EXPECT_TRUE(spoken->state().invisible);
+    answer(0, wrong_option(0));
+    EXPECT_EQ(button_top(), first);
+    EXPECT_FALSE(spoken->state().invisible);
+    EXPECT_EQ(spoken->text(QAccessible::Name), "Not quite. " + explanation(0));
+
+    action()->click();
+    EXPECT_EQ(button_top(), first);
+    EXPECT_TRUE(spoken->state().invisible);
+    answer(1, right_option(1));
+    EXPECT_EQ(button_top(), first);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(feedback_label())->text(QAccessible::Name),
+              "That's right! " + explanation(1));
+    // The button row keeps at least its 16 pixels below the feedback and its 20 above the edge.
+    const QRect feedback(feedback_label()->mapTo(dialog, QPoint(0, 0)), feedback_label()->size());
+    EXPECT_GE(first - feedback.bottom() - 1, 16);
+    EXPECT_EQ(dialog->height() - (first + action()->height()), 20);
+}
 
 TEST_F(Quiz, OpensAsAFixedModalDialogOverTheMainWindow) {
     start();
