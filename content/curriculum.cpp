@@ -79,7 +79,7 @@ constexpr std::array<Lesson, LESSON_COUNT> LESSONS{{
         .summary = "Ask a question, collect a response, and display a friendly result.",
         .concepts =
             "The input() function shows a prompt, waits for the user to type a line and returns what they "
-            "typed as text, even when it is digits. Store that text in a variable, combine it with other "
+            "typed as text, even when they type digits. Store that text in a variable, combine it with other "
             "words and show the result with print(). To calculate with a typed number, turn the text into "
             "a number first, as in float(input(\"Price: \")).",
         .example = "name = input(\"What is your first name? \")\n"
@@ -386,7 +386,8 @@ constexpr std::array<Lesson, LESSON_COUNT> LESSONS{{
              .answer = 1,
              .explanation = "The mode \"w\" creates the file, or empties an existing one, before writing."},
             {.question = "Which except line catches the error that int(\"ten\") raises?",
-             .options = {"except ValueError:", "except FileNotFoundError:", "except int:", "except None:"},
+             .options = {"except ValueError:", "except FileNotFoundError:", "except int:",
+                         "except NumberError:"},
              .answer = 0,
              .explanation =
                  "int() raises a ValueError when its text is not a whole number, and except ValueError: "
