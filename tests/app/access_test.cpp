@@ -59,21 +59,17 @@ protected:
 // The page's scrollbar sits on the page's own background, flat, with no line at its edge.
 TEST_F(Access, PageScrollbarIsFlatOnTheBackground) {
     open("Lessons");
-    // A page many screens tall keeps the handle short, at the top.
-    auto* filler = new QWidget(app->body);
-    filler->setMinimumHeight(8000);
-    ui::place(app->body, filler);
-    QApplication::processEvents();
     QScrollBar* bar = page_bar();
     ASSERT_GT(bar->maximum(), 0);
+    bar->setValue(bar->maximum());  // the handle at the bottom, the trough free above it
     const QImage picture = bar->grab().toImage();
     const auto shown = [&](int x, int y) { return QColor(picture.pixel(x, y)).name(); };
     for (int y = 0; y < picture.height(); y += 7) {
         EXPECT_EQ(shown(0, y), ui::BACKGROUND.name()) << "left edge at " << y;
         EXPECT_EQ(shown(picture.width() - 1, y), ui::BACKGROUND.name()) << "right edge at " << y;
     }
-    // The trough below the handle (which stands at the top).
-    EXPECT_EQ(shown(picture.width() / 2, picture.height() * 3 / 4), ui::BACKGROUND.name());
+    // The trough between the upper arrow and the handle.
+    EXPECT_EQ(shown(picture.width() / 2, picture.width() + 3), ui::BACKGROUND.name());
 }
 
 // The wheel over the page's scrollbar is outside the page and scrolls nothing.
