@@ -384,11 +384,7 @@ void KelvaraApp::_save_profile_details(const ProfileFields& fields) {
                 desktop.show_warning(root, TOO_LARGE_TITLE, TOO_LARGE_MESSAGE);
                 return;
             }
-            std::error_code error;
-            fs::create_directories(folder, error);
-            if (error) {
-                throw IoError(error.message() + ": " + folder.string());
-            }
+            create_private_folders(folder);
             copy = folder / (random_picture_stem() + lower_extension(source));
             write_whole_file(*copy, bytes);
         } catch (const IoError& failure) {

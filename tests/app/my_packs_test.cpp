@@ -254,6 +254,14 @@ TEST_F(MyPacks, DamagedFilesShowTheLoadFailureState) {
         {"pack with a byte-order mark",
          [](MyPacks& t) { write_text(t.installed(), "\xEF\xBB\xBF" + read_text(t.installed())); },
          [](MyPacks&) { return std::string("Could not read the Files & Folders pack: "); }},
+        {"pack with a number out of range",
+         [](MyPacks& t) { write_text(t.installed(), R"({"id": "files-and-folders", "size": 1e400})"); },
+         [](MyPacks&) {
+             return std::string("Could not read the Files & Folders pack: parse error at line 1, column 37");
+         }},
+        {"progress with a number out of range",
+         [](MyPacks& t) { write_text(t.progress(), R"({"version": -1e999})"); },
+         [](MyPacks& t) { return "Pack progress is not valid JSON: " + t.progress().string(); }},
         {"pack of another id", [](MyPacks& t) { write_text(t.installed(), R"({"id": "other"})"); },
          [](MyPacks&) { return std::string("Invalid learning pack: unexpected pack id."); }},
         {"progress not JSON", [](MyPacks& t) { write_text(t.progress(), "not json"); },
