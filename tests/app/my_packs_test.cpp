@@ -501,6 +501,9 @@ TEST_F(MyPacks, LoadFailureMessageWrapsInsideTheWindow) {
     }
     ASSERT_NE(message, nullptr);
     EXPECT_TRUE(message->wordWrap());
+    // Line, column and reason, but nothing read from the broken file.
+    EXPECT_FALSE(message->text().contains("last read")) << message->text().toStdString();
+    EXPECT_FALSE(message->text().contains("xxxxxxxxxx")) << message->text().toStdString();
     const int right = message->mapTo(app->canvas->viewport(), QPoint(message->width(), 0)).x();
     EXPECT_LE(right, app->canvas->viewport()->width());
     EXPECT_LE(app->canvas->widget()->width(), app->canvas->viewport()->width());
