@@ -729,6 +729,10 @@ double process_cpu_seconds() {
     MockCheckoutSession session("x", "$1.00");
     session.start();
     const std::string request = get_request("/" + session.token());
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<uint16_t>(port_of(session)));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     std::this_thread::sleep_for(100ms);  // the serving loop is waiting in poll
     const int client = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     const int lowest = lowest_free_descriptor();
@@ -738,11 +742,8 @@ double process_cpu_seconds() {
     none_left.rlim_cur = static_cast<rlim_t>(lowest);
     ::setrlimit(RLIMIT_NOFILE, &none_left);
 
-    // connect() needs no new descriptor here; the server's accept() fails for want of one.
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(static_cast<uint16_t>(port_of(session)));
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    // Nothing here may need a descriptor until the limit is back (the sanitizers' checks read
+    // /proc). connect() needs none; the server's accept() fails for want of one.
     const bool connected = ::connect(client, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
     const double cpu_before = process_cpu_seconds();
     std::this_thread::sleep_for(window);
