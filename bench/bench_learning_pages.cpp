@@ -13,8 +13,8 @@
 #include <map>
 #include <memory>
 
-#include "bench/silent_desktop.hpp"
 #include "app/kelvara_app.hpp"
+#include "bench/silent_desktop.hpp"
 #include "content/curriculum.hpp"
 #include "progress/progress.hpp"
 

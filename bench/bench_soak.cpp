@@ -105,7 +105,8 @@ struct Session {
         packs.install();
         root = std::make_unique<QWidget>();
         root->resize(1180, 760);
-        app = std::make_unique<KelvaraApp>(root.get(), *store, desktop, [] { return TODAY; }, packs);
+        app = std::make_unique<KelvaraApp>(
+            root.get(), *store, desktop, [] { return TODAY; }, packs);
         root->show();
         settle();
     }
@@ -197,14 +198,15 @@ int main(int, char** argv) {
     const bool objects_hold = left_behind == 0;
     std::printf("soak: %d page switches in %.1f s (%.2f ms each), %d quizzes in %.1f s\n", PAGE_SWITCHES,
                 pages_seconds, pages_seconds * 1000.0 / PAGE_SWITCHES, QUIZZES, quizzes_seconds);
-    std::printf("resident memory (MiB): %.2f before, %.2f after the page switches, %.2f at the end "
-                "(%.2f once the allocator has returned its free memory)\n",
-                rss_before, rss_after_pages, rss_after, rss_trimmed);
+    std::printf(
+        "resident memory (MiB): %.2f before, %.2f after the page switches, %.2f at the end "
+        "(%.2f once the allocator has returned its free memory)\n",
+        rss_before, rss_after_pages, rss_after, rss_trimmed);
     std::printf("live QObjects: %ld before, %ld at the end\n", objects_before, objects_after);
-    std::printf("\n%-58s %10s %10s  %s\n", "soak: 10,000 page switches, then 1,000 quizzes", "figure", "limit",
-                "verdict");
-    std::printf("%-58s %10.2f %10.2f  %s\n", "resident memory growth at the end (MiB)", growth, GROWTH_LIMIT_MIB,
-                growth_holds ? "holds" : "MISSED");
+    std::printf("\n%-58s %10s %10s  %s\n", "soak: 10,000 page switches, then 1,000 quizzes", "figure",
+                "limit", "verdict");
+    std::printf("%-58s %10.2f %10.2f  %s\n", "resident memory growth at the end (MiB)", growth,
+                GROWTH_LIMIT_MIB, growth_holds ? "holds" : "MISSED");
     std::printf("%-58s %10ld %10d  %s\n", "QObjects left behind", left_behind, 0,
                 objects_hold ? "holds" : "MISSED");
     std::printf("%-58s %10.2f %10s  %s\n", "page switch incl. layout and paint (ms, mean)",

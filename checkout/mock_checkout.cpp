@@ -378,8 +378,8 @@ ReadState read_available(Connection& connection, beast::error_code& error) {
         connection.received_any = true;
         connection.unparsed.append(chunk, static_cast<std::size_t>(got));
         if (connection.method_start.size() < HEAD_START.size()) {
-            connection.method_start.append(
-                chunk, std::min(HEAD_START.size() - connection.method_start.size(), static_cast<std::size_t>(got)));
+            connection.method_start.append(chunk, std::min(HEAD_START.size() - connection.method_start.size(),
+                                                           static_cast<std::size_t>(got)));
         }
         if (parse_buffered(connection, error)) {
             return ReadState::Complete;
@@ -575,8 +575,8 @@ int poll_timeout(Clock::time_point when, Clock::time_point now) {
 void serve(Listener& listener, const std::shared_ptr<CheckoutData>& data) noexcept {
     std::vector<Connection> connections;
     std::vector<pollfd> fds;
-    // While the system has no descriptor for another connection, the listening socket is left out
-    // of the poll until then; it would report the same waiting connection again at once.
+    // When the system has no descriptor for another connection and none can give way, the listening
+    // socket is left out of the poll for a moment: it would report the same connection again at once.
     auto accept_resumes = Clock::time_point::min();
     constexpr std::size_t first = 2;
     for (;;) {

@@ -744,7 +744,8 @@ double process_cpu_seconds() {
 
     // Nothing here may need a descriptor until the limit is back (the sanitizers' checks read
     // /proc). connect() needs none; the server's accept() fails for want of one.
-    const bool connected = ::connect(client, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    const bool connected =
+        ::connect(client, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
     const double cpu_before = process_cpu_seconds();
     std::this_thread::sleep_for(window);
     const double cpu_used = process_cpu_seconds() - cpu_before;
@@ -764,7 +765,8 @@ double process_cpu_seconds() {
     }
     const bool answered = answer.rfind("HTTP/1.0 200 OK\r\n", 0) == 0;
     session.close();
-    std::fprintf(stderr, "connected: %d, CPU seconds in %lld ms: %.3f (limit %.3f), answered afterwards: %d\n",
+    std::fprintf(stderr,
+                 "connected: %d, CPU seconds in %lld ms: %.3f (limit %.3f), answered afterwards: %d\n",
                  connected, static_cast<long long>(window.count()), cpu_used, cpu_limit, answered);
     std::_Exit(connected && cpu_used <= cpu_limit && answered ? 0 : 1);
 }
