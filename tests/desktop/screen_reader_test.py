@@ -377,6 +377,21 @@ def check_scene(scene, window, page, rows=None, tab=True):
         check_tab_order(scene, window)
 
 
+def check_window_icon():
+    """The window carries the application's icon, and the class that the menu entry's StartupWMClass
+    names."""
+    window_id = subprocess.run(["xdotool", "search", "--name", "^Kelvara \\| Trelvan$"], check=True,
+                               capture_output=True, text=True).stdout.split()[0]
+    properties = subprocess.run(["xprop", "-id", window_id, "_NET_WM_ICON", "WM_CLASS"], check=True,
+                                capture_output=True, text=True).stdout
+    # Qt hands the window manager the sizes up to 128 pixels.
+    for size in (48, 128):
+        if f"Icon ({size} x {size})" not in properties:
+            fail("window", f"no {size}x{size} window icon in _NET_WM_ICON")
+    if 'WM_CLASS(STRING) = "kelvara"' not in properties:
+        fail("window", "WM_CLASS does not begin with kelvara: " + properties.splitlines()[-1])
+
+
 def show_page(app, page):
     window = main_window(app)
     button = next(b for b in nav_buttons(window) if nav_page(b) == page)
@@ -435,6 +450,7 @@ def run(program):
         # Keyboard input goes to the main window (there is no window manager to give it focus).
         subprocess.run(["xdotool", "search", "--sync", "--name", "^Kelvara \\| Trelvan$", "windowfocus",
                         "--sync"], check=True, stdout=subprocess.DEVNULL)
+        check_window_icon()
         rows_of = {"Lessons": "Lessons", "Challenges": "Challenges", "Games": "Games",
                    "Projects": "Projects"}
         for page in PAGES:
