@@ -3,9 +3,10 @@ JOBS ?= $(shell nproc)
 BUILD ?= build
 SAN_BUILD ?= build-sanitize
 BENCH_BUILD ?= build-bench
+PACKAGE_BUILD ?= build-package
 CMAKE_FLAGS ?=
 
-.PHONY: deps run test sanitize bench screenshots fuzz format
+.PHONY: deps run test sanitize bench screenshots package fuzz format
 
 deps:
 	@scripts/install-deps
@@ -40,6 +41,19 @@ bench: deps
 
 screenshots: deps
 	@BUILD=$(BUILD) JOBS=$(JOBS) scripts/screenshots
+
+# The Debian package, built with Debian's own hardening flags and without the development build's
+# fallback to the source tree's content_packs; the .deb lands in this folder.
+package: deps
+	@cmake -S . -B $(PACKAGE_BUILD) -DCMAKE_BUILD_TYPE=Release -DKELVARA_BUILD_BENCH=OFF \
+		-DKELVARA_SOURCE_PACKS_FALLBACK=OFF \
+		-DCMAKE_CXX_FLAGS="$$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get CXXFLAGS) $$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get CPPFLAGS)" \
+		-DCMAKE_EXE_LINKER_FLAGS="$$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get LDFLAGS)" \
+		$(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(PACKAGE_BUILD) -j $(JOBS) --target kelvara kelvara_package_docs
+	@cd $(PACKAGE_BUILD) && cpack -G DEB >/dev/null
+	@cp $(PACKAGE_BUILD)/kelvara_*.deb .
+	@ls kelvara_*.deb
 
 # Each fuzzer runs FUZZ_SECONDS (default 10 minutes) from the seeds in fuzz/corpus/; what it finds
 # goes to build-fuzz/corpus/ and crash files to build-fuzz/. The JSON targets use fuzz/json.dict.
