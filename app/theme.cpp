@@ -11,10 +11,12 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QProgressBar>
+#include <QProxyStyle>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QStyleOptionButton>
+#include <QStyleOptionSlider>
 #include <QStylePainter>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -23,7 +25,9 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QStyleOptionSlider>
+#include <algorithm>
 #include <cmath>
+#include <deque>
 
 namespace kelvara::ui {
 
@@ -44,6 +48,68 @@ void set_colours(QWidget* widget, const QColor& background, const QColor& text) 
     palette.setColor(QPalette::WindowText, text);
     widget->setPalette(palette);
 }
+
+// Fusion keeps the pictures of button bevels and scroll bars in the process's pixmap cache, keyed
+// among other things by the identity of the palette they were painted with. Every widget here gets a
+// palette of its own (set_colours), so each rebuilt page would add the same pictures under new keys
+// until the cache is full (10 MiB by default). Painting with one shared palette per set of colours
+// lets a rebuilt page find its pictures already cached.
+class SharedPaletteStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option)) {
+            QStyleOptionButton shared = *button;
+            shared.palette = shared_palette(button->palette);
+            QProxyStyle::drawPrimitive(element, &shared, painter, widget);
+        } else {
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+        }
+    }
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option)) {
+            QStyleOptionButton shared = *button;
+            shared.palette = shared_palette(button->palette);
+            QProxyStyle::drawControl(element, &shared, painter, widget);
+        } else {
+            QProxyStyle::drawControl(element, option, painter, widget);
+        }
+    }
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override {
+        if (const auto* slider = qstyleoption_cast<const QStyleOptionSlider*>(option)) {
+            QStyleOptionSlider shared = *slider;
+            shared.palette = shared_palette(slider->palette);
+            QProxyStyle::drawComplexControl(control, &shared, painter, widget);
+        } else {
+            QProxyStyle::drawComplexControl(control, option, painter, widget);
+        }
+    }
+
+private:
+    // A copy of the first palette seen with the same colours: copies share their cache key. Only
+    // the user-interface thread paints, and the app uses a handful of colour sets.
+    static QPalette shared_palette(const QPalette& palette) {
+        static std::deque<QPalette> known;
+        auto found = std::find(known.begin(), known.end(), palette);
+        if (found == known.end()) {
+            if (known.size() >= MAX_SHARED_PALETTES) {
+                return palette;
+            }
+            found = known.insert(known.end(), palette);
+        }
+        QPalette shared = *found;
+        shared.setCurrentColorGroup(palette.currentColorGroup());  // not part of the shared data
+        return shared;
+    }
+
+    static constexpr std::size_t MAX_SHARED_PALETTES = 64;
+};
 
 // A card: SURFACE with a one-pixel LINE border drawn inside its edge.
 class CardFrame : public QFrame {
@@ -320,12 +386,12 @@ private:
 // The handle of a scrollbar: a grey-green that stands out from the page without drawing the eye.
 const QColor SCROLL_HANDLE = DISABLED_PRIMARY;
 
-// Fusion with the scrollbar role of the theme (a flat trough in the background colour, no border)
-// and one keyboard focus ring for every kind of widget, drawn in the theme's colours so that it
+// Fusion, painting with shared palettes, with the scrollbar role of the theme (a flat trough in the
+// background colour, no border) and one keyboard focus ring for every kind of widget, drawn in the theme's colours so that it
 // stands out on the dark header, on green buttons and on the light pages alike.
-class KelvaraStyle : public QProxyStyle {
+class KelvaraStyle : public SharedPaletteStyle {
 public:
-    KelvaraStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+    KelvaraStyle() : SharedPaletteStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override {
@@ -339,21 +405,21 @@ public:
                 return;
             }
             case PE_PanelButtonCommand:
-                QProxyStyle::drawPrimitive(element, option, painter, widget);
+                SharedPaletteStyle::drawPrimitive(element, option, painter, widget);
                 if (option->state & State_HasFocus) {
                     draw_focus_ring(*painter, option->rect.adjusted(2, 2, -2, -2),
                                     option->palette.color(QPalette::Button));
                 }
                 return;
             case PE_FrameLineEdit:
-                QProxyStyle::drawPrimitive(element, option, painter, widget);
+                SharedPaletteStyle::drawPrimitive(element, option, painter, widget);
                 if (option->state & State_HasFocus) {
                     draw_focus_ring(*painter, option->rect.adjusted(1, 1, -1, -1),
                                     option->palette.color(QPalette::Base));
                 }
                 return;
             default:
-                QProxyStyle::drawPrimitive(element, option, painter, widget);
+                SharedPaletteStyle::drawPrimitive(element, option, painter, widget);
         }
     }
 
@@ -361,7 +427,7 @@ public:
                             const QWidget* widget) const override {
         const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
         if (control != CC_ScrollBar || bar == nullptr) {
-            QProxyStyle::drawComplexControl(control, option, painter, widget);
+            SharedPaletteStyle::drawComplexControl(control, option, painter, widget);
             return;
         }
         // Trough and background in the colour around the bar, no border; a plain handle and arrows.
