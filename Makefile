@@ -56,7 +56,7 @@ package: deps
 	@ls kelvara_*.deb
 
 # Each fuzzer runs FUZZ_SECONDS (default 10 minutes) from the seeds in fuzz/corpus/; what it finds
-# goes to build-fuzz/corpus/ and crash files to build-fuzz/.
+# goes to build-fuzz/corpus/ and crash files to build-fuzz/. The JSON targets use fuzz/json.dict.
 FUZZ_SECONDS ?= 600
 FUZZ_TARGETS ?= progress_load iso_date pack_file pack_progress checkout
 fuzz:
@@ -66,7 +66,8 @@ fuzz:
 	@set -e; for t in $(FUZZ_TARGETS); do \
 		mkdir -p build-fuzz/corpus/$$t; \
 		echo "== fuzz_$$t for $(FUZZ_SECONDS) s"; \
-		(cd build-fuzz && fuzz/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+		dict=""; case $$t in progress_load|pack_file|pack_progress) dict="-dict=../fuzz/json.dict";; esac; \
+		(cd build-fuzz && fuzz/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 $$dict \
 			corpus/$$t ../fuzz/corpus/$$t 2>&1 | grep -E "^(#[0-9]+[[:space:]]+DONE|stat::|==|SUMMARY|Done)" || true); \
 	done
 
