@@ -177,7 +177,8 @@ std::optional<PythonInstall> resolve_python(const fs::path& command) {
     spec.argv = {command.string(), "-I", "-c",
                  "import os, sys\n"
                  "print(sys.version_info[0])\n"
-                 "print(os.path.realpath(sys.executable))\n"
+                 "print(sys.executable)\n"
+                 "print(os.path.dirname(os.path.realpath(sys.executable)))\n"
                  "print(sys.prefix)\n"
                  "print(sys.base_prefix)\n"};
     // Version managers such as pyenv need their own settings to find the interpreter.
@@ -189,12 +190,14 @@ std::optional<PythonInstall> resolve_python(const fs::path& command) {
         return std::nullopt;
     }
     const std::vector<std::string> lines = split(outcome.out, '\n');
-    if (lines.size() < 4 || lines[0] != "3" || lines[1].empty() || lines[1][0] != '/') {
+    if (lines.size() < 5 || lines[0] != "3" || lines[1].empty() || lines[1][0] != '/') {
         return std::nullopt;
     }
     PythonInstall install;
+    // Not the real path: a venv's interpreter finds its venv only when started by its own name.
     install.executable = lines[1];
-    for (const fs::path& folder : {fs::path(lines[2]), fs::path(lines[3]), install.executable.parent_path()}) {
+    for (const fs::path& folder : {fs::path(lines[3]), fs::path(lines[4]), install.executable.parent_path(),
+                                   fs::path(lines[2])}) {
         if (folder.empty() || !folder.is_absolute() || folder == "/" || is_within(folder, "/usr")) {
             continue;
         }
@@ -221,12 +224,12 @@ std::vector<std::string> sandbox_command(const fs::path& bwrap, const PythonInst
         "--ro-bind", "/usr", "/usr", "--symlink", "usr/lib", "/lib", "--symlink", "usr/lib64", "/lib64",
         "--symlink", "usr/bin", "/bin", "--symlink", "usr/sbin", "/sbin",
         "--ro-bind-try", "/etc/localtime", "/etc/localtime"};
+    command.insert(command.end(), {"--proc", "/proc", "--dev", "/dev", "--size", work_size, "--tmpfs", "/tmp"});
+    // After /tmp, which would hide an interpreter that lives there.
     for (const fs::path& folder : install.folders) {
         command.insert(command.end(), {"--ro-bind", folder.string(), folder.string()});
     }
-    command.insert(command.end(), {"--proc", "/proc", "--dev", "/dev",
-                                   "--size", work_size, "--tmpfs", "/tmp",
-                                   "--size", work_size, "--tmpfs", WORK_MOUNT,
+    command.insert(command.end(), {"--size", work_size, "--tmpfs", WORK_MOUNT,
                                    "--ro-bind", run_folder.string(), RUN_MOUNT,
                                    "--ro-bind", harness.string(), HARNESS_MOUNT,
                                    "--chdir", WORK_MOUNT, "--"});
@@ -363,7 +366,7 @@ RunResult PracticeRunner::execute(const RunRequest& request, int cancel_fd) {
             ProcessOutcome outcome = run_process(spec, cancel_fd);
             const bool harness_started = outcome.channel.rfind("start\n", 0) == 0;
             if (isolated && !harness_started && outcome.stopped == StopReason::None &&
-                outcome.err.rfind("bwrap:", 0) == 0) {
+                (!outcome.start_error.empty() || outcome.err.rfind("bwrap:", 0) == 0)) {
                 // This machine cannot make the sandbox (no user namespaces, for example): from now on
                 // run under the limits alone, and say so.
                 std::lock_guard lock(mutex_);
