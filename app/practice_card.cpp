@@ -39,8 +39,35 @@ std::string utf8(const QString& text) {
     return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
 }
 
+// A plain text box of a fixed height, which it also reports as the least it needs (it scrolls).
+class FixedTextBox : public QPlainTextEdit {
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+    QSize minimumSizeHint() const override { return {QPlainTextEdit::minimumSizeHint().width(), minimumHeight()}; }
+};
+
+// A plain box of two lines for what the program reads.
+QPlainTextEdit* make_input_box(QWidget* parent, const QString& text) {
+    auto* box = new FixedTextBox(text, parent);
+    box->setObjectName(QStringLiteral("practice_input"));
+    box->setAccessibleName(QStringLiteral("Program input"));
+    box->setFont(ui::font(Face::Code, 9));
+    box->setFrameShape(QFrame::NoFrame);
+    box->setTabChangesFocus(true);
+    box->setPlaceholderText(QStringLiteral("Nothing to read"));
+    QPalette palette = box->palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setColor(group, QPalette::Base, LIGHT_FIELD);
+        palette.setColor(group, QPalette::Text, INK);
+    }
+    box->setPalette(palette);
+    const QFontMetrics metrics(box->font());
+    box->setFixedHeight(2 * metrics.lineSpacing() + 14);
+    return box;
+}
+
 QPlainTextEdit* make_output_box(QWidget* parent) {
-    auto* box = new QPlainTextEdit(parent);
+    auto* box = new FixedTextBox(parent);
     box->setObjectName(QStringLiteral("practice_output"));
     box->setAccessibleName(QStringLiteral("Program output"));
     box->setReadOnly(true);
@@ -127,13 +154,10 @@ void PracticeCard::build() {
                                                 "this computer. Ctrl+Enter runs it."),
                      INK, ui::font(Face::Body, 9), 620),
           5, 0, Anchor::Fill);
-    isolation_note_ = text_label(content_,
-                                 QStringLiteral("Runs without isolation: bubblewrap is not available here, so "
-                                                "your code can reach your files and the network. The time and "
-                                                "memory limits still apply."),
-                                 WARNING_BROWN, ui::font(Face::Body, 9), 620);
-    place(content_, isolation_note_, 4, 0, Anchor::Fill);
-    isolation_note_->setVisible(!runner_->isolation_available());
+    isolation_slot_ = make_slot();
+    if (!runner_->isolation_available()) {
+        show_isolation_note();
+    }
 
     QString code = item_.original_code;
     try {
@@ -161,9 +185,7 @@ void PracticeCard::build() {
               text_label(content_, QStringLiteral("What input() reads, one line for each call."), MUTED,
                          ui::font(Face::Body, 8)),
               2, 0, Anchor::Left);
-        input_ = text_box(content_, item_.example_input, 2, ui::font(Face::Code, 9), QMargins(8, 5, 8, 5));
-        input_->setObjectName(QStringLiteral("practice_input"));
-        input_->setAccessibleName(QStringLiteral("Program input"));
+        input_ = make_input_box(content_, item_.example_input);
         place(content_, input_, 4, 0, Anchor::Fill);
     }
 
@@ -200,25 +222,13 @@ void PracticeCard::build() {
         QObject::connect(shortcut, &QShortcut::activated, this, [this] { run(item_.is_challenge()); });
     }
 
-    save_note_ = text_label(content_, save_note_text_, WARNING_BROWN, ui::font(Face::Body, 9), 620);
-    place(content_, save_note_, 6, 0, Anchor::Fill);
-    save_note_->setVisible(!save_note_text_.isEmpty());
-
-    explanation_ = text_label(content_, QString(), WARNING_BROWN, ui::font(Face::Semibold, 10), 620);
-    explanation_->setObjectName(QStringLiteral("practice_explanation"));
-    place(content_, explanation_, 10, 0, Anchor::Fill);
-    explanation_->hide();
-
-    output_caption_ = text_label(content_, QStringLiteral("OUTPUT"), MUTED, ui::font(Face::Semibold, 8));
-    place(content_, output_caption_, 10, 0, Anchor::Left);
-    output_ = make_output_box(content_);
-    place(content_, output_, 4, 0, Anchor::Fill);
-    output_caption_->hide();
-    output_->hide();
+    save_slot_ = make_slot();
+    set_note(save_slot_, save_note_text_);
+    explanation_slot_ = make_slot();
+    output_slot_ = make_slot();
 
     if (challenge) {
-        checks_panel_ = frame(content_, SURFACE);
-        place(content_, checks_panel_, 10, 0, Anchor::Fill);
+        checks_panel_ = make_slot();
         if (item_.last_passed) {
             std::vector<CheckOutcome> last;
             for (const PracticeCheck& check : item_.checks) {
@@ -227,8 +237,6 @@ void PracticeCard::build() {
                 last.push_back({check.label, failed ? CheckStatus::Fail : CheckStatus::Pass, {}});
             }
             show_checks(last, false);
-        } else {
-            checks_panel_->hide();
         }
     }
 }
@@ -252,10 +260,9 @@ void PracticeCard::save_now() {
         } else {
             files_.save(item_.group, item_.id, utf8(code));
         }
-        save_note_->hide();
+        set_note(save_slot_, QString());
     } catch (const IoError& error) {
-        save_note_->setText(QStringLiteral("Could not save your code: %1").arg(QString::fromUtf8(error.what())));
-        save_note_->show();
+        set_note(save_slot_, QStringLiteral("Could not save your code: %1").arg(QString::fromUtf8(error.what())));
     }
 }
 
@@ -332,12 +339,11 @@ void PracticeCard::finish(const RunResult& result, bool check) {
     set_running(false);
     if (!result.failure.empty()) {
         status_->setText(QString());
-        explanation_->setText(QString::fromStdString(result.failure));
-        explanation_->show();
+        set_explanation(QString::fromStdString(result.failure));
         return;
     }
     if (!result.isolated) {
-        isolation_note_->show();
+        show_isolation_note();
     }
 
     QString shown = QString::fromUtf8(result.out.data(), static_cast<qsizetype>(result.out.size()));
@@ -353,13 +359,16 @@ void PracticeCard::finish(const RunResult& result, bool check) {
             shown += QStringLiteral("\n[output cut: only the first %1 KiB are shown]\n").arg(kib(limits_.output_bytes));
         }
     }
+    if (output_ == nullptr) {
+        place(output_slot_, text_label(output_slot_, QStringLiteral("OUTPUT"), MUTED, ui::font(Face::Semibold, 8)),
+              10, 0, Anchor::Left);
+        output_ = make_output_box(output_slot_);
+        place(output_slot_, output_, 4, 0, Anchor::Fill);
+    }
     output_->setPlainText(shown);
-    output_caption_->show();
-    output_->show();
 
     const std::string sentence = friendly_explanation(result, limits_);
-    explanation_->setText(QString::fromStdString(sentence));
-    explanation_->setVisible(!sentence.empty());
+    set_explanation(QString::fromStdString(sentence));
     if (result.error && result.error->line > 0) {
         editor_->mark_line(result.error->line);
     }
@@ -394,13 +403,11 @@ void PracticeCard::finish(const RunResult& result, bool check) {
 }
 
 void PracticeCard::show_checks(const std::vector<CheckOutcome>& checks, bool fresh) {
-    for (QWidget* old : checks_panel_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        delete old;
-    }
+    clear_slot(checks_panel_);
     const auto passed = static_cast<int>(
         std::count_if(checks.begin(), checks.end(), [](const CheckOutcome& c) { return c.status == CheckStatus::Pass; }));
     const int total = static_cast<int>(checks.size());
-    card_caption(checks_panel_, fresh ? QStringLiteral("CHECKS") : QStringLiteral("LAST CHECK"), false, 0, 4);
+    card_caption(checks_panel_, fresh ? QStringLiteral("CHECKS") : QStringLiteral("LAST CHECK"), false, 10, 4);
     for (const CheckOutcome& outcome : checks) {
         const bool ok = outcome.status == CheckStatus::Pass;
         QString text = (ok ? QStringLiteral("\u2713  ") : QStringLiteral("\u2717  ")) + QString::fromStdString(outcome.label);
@@ -429,7 +436,42 @@ void PracticeCard::show_checks(const std::vector<CheckOutcome>& checks, bool fre
     QLabel* summary_label = text_label(checks_panel_, summary, passed == total ? GREEN : INK, ui::font(Face::Semibold, 10), 620);
     summary_label->setObjectName(QStringLiteral("practice_summary"));
     place(checks_panel_, summary_label, 6, 0, Anchor::Fill);
-    checks_panel_->show();
+}
+
+QWidget* PracticeCard::make_slot() {
+    QWidget* slot = frame(content_, SURFACE);
+    place(content_, slot, 0, 0, Anchor::Fill);
+    return slot;
+}
+
+void PracticeCard::clear_slot(QWidget* slot) {
+    for (QWidget* old : slot->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        delete old;
+    }
+}
+
+void PracticeCard::set_note(QWidget* slot, const QString& text) {
+    clear_slot(slot);
+    if (!text.isEmpty()) {
+        place(slot, text_label(slot, text, WARNING_BROWN, ui::font(Face::Body, 9), 620), 6, 0, Anchor::Fill);
+    }
+}
+
+void PracticeCard::set_explanation(const QString& text) {
+    clear_slot(explanation_slot_);
+    if (!text.isEmpty()) {
+        QLabel* sentence = text_label(explanation_slot_, text, WARNING_BROWN, ui::font(Face::Semibold, 10), 620);
+        sentence->setObjectName(QStringLiteral("practice_explanation"));
+        place(explanation_slot_, sentence, 10, 0, Anchor::Fill);
+    }
+}
+
+void PracticeCard::show_isolation_note() {
+    if (isolation_slot_->findChild<QLabel*>() == nullptr) {
+        set_note(isolation_slot_, QStringLiteral("Runs without isolation: bubblewrap is not available here, so your "
+                                                 "code can reach your files and the network. The time and memory "
+                                                 "limits still apply."));
+    }
 }
 
 // ---- The one call of each page ------------------------------------------------------------------

@@ -20,7 +20,6 @@
 
 class QLabel;
 class QPlainTextEdit;
-class QTextEdit;
 class QPushButton;
 class QTimer;
 
@@ -72,7 +71,7 @@ public:
     void save_now();
 
     ui::CodeEditor* editor() const { return editor_; }
-    QTextEdit* input_box() const { return input_; }
+    QPlainTextEdit* input_box() const { return input_; }
     QPlainTextEdit* output_box() const { return output_; }
 
 private:
@@ -83,6 +82,10 @@ private:
     void set_running(bool running);
     void show_isolation_note();
     void code_changed();
+    QWidget* make_slot();
+    static void clear_slot(QWidget* slot);
+    static void set_note(QWidget* slot, const QString& text);
+    void set_explanation(const QString& text);
 
     KelvaraApp& app_;
     QFrame* content_ = nullptr;  // the card frame that holds the widgets
@@ -94,18 +97,20 @@ private:
     RunLimits limits_;
 
     ui::CodeEditor* editor_ = nullptr;
-    QTextEdit* input_ = nullptr;
+    QPlainTextEdit* input_ = nullptr;
     QPlainTextEdit* output_ = nullptr;
     ui::FlatButton* run_button_ = nullptr;
     QPushButton* check_button_ = nullptr;
     QPushButton* stop_button_ = nullptr;
     QLabel* status_ = nullptr;
-    QLabel* isolation_note_ = nullptr;
-    QLabel* explanation_ = nullptr;
-    QLabel* save_note_ = nullptr;
-    QString save_note_text_;
-    QLabel* output_caption_ = nullptr;
+    // Places in the card for what is shown only sometimes: filled when needed, empty (and of no
+    // height) otherwise.
+    QWidget* isolation_slot_ = nullptr;
+    QWidget* save_slot_ = nullptr;
+    QWidget* explanation_slot_ = nullptr;
+    QWidget* output_slot_ = nullptr;
     QWidget* checks_panel_ = nullptr;
+    QString save_note_text_;
     QTimer* save_timer_ = nullptr;
     bool save_pending_ = false;
 };

@@ -65,6 +65,11 @@ protected:
     }
     QString output() const { return card()->output_box()->toPlainText(); }
     QLabel* card_label(const QString& name) const { return card()->findChild<QLabel*>(name); }
+    // The sentence above the output, empty when there is none.
+    QString explanation() const {
+        QLabel* sentence = card_label("practice_explanation");
+        return sentence ? sentence->text() : QString();
+    }
     fs::path code_file(const std::string& group, const std::string& id) const {
         return CodeFiles::beside(progress_path()).path_for(group, id);
     }
@@ -81,12 +86,12 @@ TEST_F(PracticePage, LessonCardRunsTheExampleOnItsInputAtTheEndOfThePanel) {
     // The last item of the detail panel, below the navigation row.
     QLayout* panel = card()->parentWidget()->layout();
     EXPECT_EQ(panel->itemAt(panel->count() - 1)->widget(), card());
-    EXPECT_FALSE(card()->findChild<QPlainTextEdit*>("practice_output")->isVisible());
+    EXPECT_EQ(card()->output_box(), nullptr);  // until the first run
 
     press_and_wait("Run");
     EXPECT_TRUE(output().contains("Maya")) << output().toStdString();
     EXPECT_TRUE(card_label("practice_status")->text().startsWith("Finished in"));
-    EXPECT_FALSE(card_label("practice_explanation")->isVisibleTo(card()));
+    EXPECT_EQ(explanation(), "");
     EXPECT_EQ(desktop.boxes.size(), 0u);
 }
 
@@ -95,9 +100,7 @@ TEST_F(PracticePage, ErrorsGetOneSentenceAndTheEditorMarksTheLine) {
     editor()->set_code("name = \"Ada\"\nprint(\"Hi\", nam)\n");
     press_and_wait("Run");
     EXPECT_EQ(editor()->marked_line(), 2);
-    QLabel* sentence = card_label("practice_explanation");
-    EXPECT_TRUE(sentence->isVisibleTo(card()));
-    EXPECT_TRUE(sentence->text().startsWith("Line 2 uses the name 'nam'")) << sentence->text().toStdString();
+    EXPECT_TRUE(explanation().startsWith("Line 2 uses the name 'nam'")) << explanation().toStdString();
     EXPECT_TRUE(output().contains("File \"main.py\", line 2, in <module>")) << output().toStdString();
     EXPECT_FALSE(output().contains("kelvara_checks"));
 
@@ -105,14 +108,14 @@ TEST_F(PracticePage, ErrorsGetOneSentenceAndTheEditorMarksTheLine) {
     editor()->set_code("age = input(\"Age? \")");
     card()->input_box()->clear();
     press_and_wait("Run");
-    EXPECT_TRUE(card_label("practice_explanation")->text().startsWith("input() found no more input"));
+    EXPECT_TRUE(explanation().startsWith("input() found no more input"));
     EXPECT_EQ(editor()->marked_line(), 1);
 
     // A run that goes well clears the mark and the sentence.
     editor()->set_code("print(\"fine\")");
     press_and_wait("Run");
     EXPECT_EQ(editor()->marked_line(), 0);
-    EXPECT_FALSE(card_label("practice_explanation")->isVisibleTo(card()));
+    EXPECT_EQ(explanation(), "");
     EXPECT_EQ(output(), "fine\n");
 }
 
@@ -232,7 +235,7 @@ TEST_F(PracticePage, CodeThatCannotBeSavedLeavesANoteAndKeepsTheEditor) {
     card()->save_now();
     bool noted = false;
     for (QLabel* note : card()->findChildren<QLabel*>()) {
-        noted = noted || (note->isVisibleTo(card()) && note->text().startsWith("Could not save your code: "));
+        noted = noted || note->text().startsWith("Could not save your code: ");
     }
     EXPECT_TRUE(noted);
     EXPECT_EQ(editor()->code(), "print(1)");
@@ -275,14 +278,13 @@ TEST_F(PracticePage, WithoutBubblewrapTheCardSaysItRunsWithoutIsolation) {
     const QString note = "Runs without isolation: bubblewrap is not available here, so your code can reach your "
                          "files and the network. The time and memory limits still apply.";
     ASSERT_NE(label(note), nullptr);
-    EXPECT_TRUE(label(note)->isVisibleTo(card()));
     press_and_wait("Run");
     EXPECT_TRUE(output().startsWith("Hello"));
 
     // With the sandbox the note is not there.
     app->practice_runner.reset();
     app->show_page("Lessons");
-    EXPECT_FALSE(label(note)->isVisibleTo(card()));
+    EXPECT_EQ(label(note), nullptr);
 }
 
 TEST_F(PracticePage, PackChallengeResultsAreShownButNotStored) {
@@ -303,7 +305,8 @@ TEST_F(PracticePage, PackChallengeResultsAreShownButNotStored) {
     ASSERT_NE(card(), nullptr);
     EXPECT_EQ(card()->input_box()->toPlainText(), "");
     press_and_wait("Run");
-    EXPECT_EQ(card()->findChild<QLabel*>("practice_explanation")->isVisibleTo(card()), false) << output().toStdString();
+    EXPECT_EQ(explanation(), "") << output().toStdString();
+    EXPECT_NE(output(), "");
 }
 
 TEST_F(PracticePage, EditorIsNamedAndReachableByKeyboard) {
