@@ -55,7 +55,7 @@ constexpr std::array<Lesson, LESSON_COUNT> LESSONS{{
                    "print(type(age))",
         .example_input = std::nullopt,
         .task =
-            "Create variables for your favourite food, your age and whether you like rainy days, then print "
+            "Create variables for your favorite food, your age and whether you like rainy days, then print "
             "each one together with its type.",
         .hints =
             {"Choose a short, clear name for each variable and use = to give it a value.",
@@ -79,30 +79,31 @@ constexpr std::array<Lesson, LESSON_COUNT> LESSONS{{
         .summary = "Ask a question, collect a response, and display a friendly result.",
         .concepts =
             "The input() function shows a prompt, waits for the user to type a line and returns what they "
-            "typed as text. Store that text in a variable, combine it with other words and show the "
-            "result with print().",
+            "typed as text, even when they type digits. Store that text in a variable, combine it with other "
+            "words and show the result with print(). To calculate with a typed number, turn the text into "
+            "a number first, as in float(input(\"Price: \")).",
         .example = "name = input(\"What is your first name? \")\n"
                    "greeting = \"Hello, \" + name + \"!\"\n"
                    "print(greeting)\n"
                    "print(\"Welcome to Python,\", name)",
         .example_input = "Maya\n",
         .task =
-            "Ask the user for their favourite colour, then print a friendly sentence that uses their answer.",
-        .hints =
-            {"Use input() with your question inside the brackets.",
-             "Store what input() returns in a variable so that you can use it again.",
-             "Try colour = input(\"Favourite colour? \") and then print(\"I like \" + colour + \" too!\")."},
+            "Ask the user for their favorite color, then print a friendly sentence that uses their answer.",
+        .hints = {"Use input() with your question inside the parentheses ( ).",
+                  "Store what input() returns in a variable so that you can use it again.",
+                  "Try color = input(\"Favorite color? \") and then print(\"I like \" + color + \" too!\")."},
         .quiz = {{
             {.question = "What type of value does input() return?",
              .options = {"A whole number", "Text (a string)", "True or False", "A list"},
              .answer = 1,
              .explanation =
                  "input() always returns the typed line as a string, even when it contains digits."},
-            {.question = "What does the text inside the brackets of input() do?",
+            {.question = "What does the text inside the parentheses of input() do?",
              .options = {"It is shown as a prompt before the user types", "It is the default answer",
                          "It is saved to a file", "Python ignores it"},
              .answer = 0,
-             .explanation = "The text in the brackets is printed first so that the user knows what to type."},
+             .explanation =
+                 "The text in the parentheses is printed first so that the user knows what to type."},
         }},
     },
     // Core Foundations
@@ -112,21 +113,25 @@ constexpr std::array<Lesson, LESSON_COUNT> LESSONS{{
         .title = "Numbers and Math",
         .summary = "Calculate with numbers and convert text input to numeric values.",
         .concepts =
-            "Python adds with +, subtracts with -, multiplies with * and divides with /, while // and % "
-            "give the whole-number result and the remainder of a division. Text from input() must be "
-            "turned into a number with int() or float() before you calculate with it.",
+            "Python adds with +, subtracts with -, multiplies with * and divides with /, which always gives "
+            "a decimal number (a float): 6 / 2 is 3.0. The // operator divides and rounds down to a whole "
+            "number, so 7 // 2 is 3 and -7 // 2 is -4, while % gives the remainder, so 7 % 2 is 1 and a "
+            "number is even when number % 2 is 0. Text from input() must be turned into a number with "
+            "int() or float() before you calculate with it; text that is not a number, such as \"abc\", "
+            "stops the program with a ValueError.",
         .example = "price = float(input(\"Price: \"))\n"
                    "quantity = int(input(\"Quantity: \"))\n"
                    "total = price * quantity\n"
-                   "print(\"Total:\", round(total, 2))",
+                   "print(\"Total:\", round(total, 2))\n"
+                   "print(7 / 2, 7 // 2, 7 % 2)\n"
+                   "print(6 / 2, -7 // 2)",
         .example_input = "19.99\n2\n",
         .task =
-            "Ask for the length and the width of a room in metres, then print its area and its perimeter.",
-        .hints =
-            {"Read each number with input() and convert it before doing any math.",
-             "Use float() so that decimal values such as 3.5 work too.",
-             "Try length = float(input(\"Length: \")), do the same for width, then print(length * width) "
-             "and print(2 * (length + width))."},
+            "Ask for the length and the width of a room in meters, then print its area and its perimeter.",
+        .hints = {"Read each number with input() and convert it before doing any math.",
+                  "Use float() so that decimal values such as 3.5 work too.",
+                  "Try length = float(input(\"Length: \")) and read the width the same way; the area is "
+                  "length * width, and the perimeter adds up all four sides."},
         .quiz = {{
             {.question = "What does int(\"7\") + 3 give?",
              .options = {"\"73\"", "10", "An error", "\"10\""},
@@ -144,20 +149,26 @@ constexpr std::array<Lesson, LESSON_COUNT> LESSONS{{
         .title = "Make Decisions",
         .summary = "Use if, elif, and else to make a program respond to different cases.",
         .concepts =
-            "An if statement runs its indented block only when its condition is True. An elif checks "
-            "another condition when the ones before it were False, and else catches every case that is "
-            "left.",
+            "A comparison gives True or False: == means equal to, != not equal to, and <, >, <= and >= "
+            "compare sizes. A single = stores a value, while == compares two values. Combine conditions "
+            "with and (both must be True) or with or (at least one must be True), and not turns True into "
+            "False. An if statement runs its indented block only when its condition is True, an elif "
+            "checks another condition when the ones before it were False, and else catches every case "
+            "that is left.",
         .example = "temperature = int(input(\"Temperature in Celsius: \"))\n"
                    "if temperature >= 25:\n"
                    "    print(\"It is hot today. Drink some water!\")\n"
                    "elif temperature >= 15:\n"
                    "    print(\"Nice weather for a walk.\")\n"
                    "else:\n"
-                   "    print(\"Take a warm jacket.\")",
+                   "    print(\"Take a warm jacket.\")\n"
+                   "print(\"Exactly 30?\", temperature == 30)\n"
+                   "print(\"Comfortable?\", temperature >= 18 and temperature <= 24)\n"
+                   "print(\"Extreme?\", temperature < -10 or temperature > 35)",
         .example_input = "30\n",
         .task =
             "Ask for a test score from 0 to 100 and print a grade: A for 90 or more, B for 75 or more, C for "
-            "50 or more, and \"Keep practising\" for anything lower.",
+            "50 or more, and \"Keep practicing\" for anything lower.",
         .hints =
             {"Convert the score to a number with int() before you compare it.",
              "Check the highest grade first, because Python runs only the first branch whose condition is "
@@ -182,24 +193,28 @@ constexpr std::array<Lesson, LESSON_COUNT> LESSONS{{
         .summary = "Automate repeated work using for loops and while loops.",
         .concepts =
             "A for loop repeats its indented block once for each item in a sequence, such as the numbers "
-            "that range() produces. A while loop repeats as long as its condition stays True, so "
-            "something inside it must change that condition.",
+            "that range() produces or the items of a list like [\"red\", \"green\"]. A while loop repeats "
+            "as long as its condition stays True, so something inside it must change that condition; "
+            "countdown -= 1 is short for countdown = countdown - 1, and += adds in the same way. A while "
+            "True: loop repeats until a break inside it runs, which is how a menu keeps asking until the "
+            "user chooses to quit.",
         .example = "for lap in range(1, 4):\n"
                    "    print(\"Lap\", lap)\n"
                    "countdown = 3\n"
                    "while countdown > 0:\n"
                    "    print(countdown)\n"
-                   "    countdown = countdown - 1\n"
+                   "    countdown -= 1\n"
                    "print(\"Lift off!\")",
         .example_input = std::nullopt,
         .task =
-            "Use a for loop to print the 5 times table from 5 x 1 to 5 x 10, then use a while loop to count "
-            "down from 10 to 1.",
+            "Use a for loop to print the 5 times table from 5 x 1 to 5 x 10, then write a while True: loop "
+            "that asks for a word, prints it back and stops with break when the user types quit.",
         .hints =
             {"range(1, 11) gives the numbers 1 to 10.",
-             "Inside the for loop, multiply the loop variable by 5 and print the result.",
-             "Try for n in range(1, 11): print(5, \"x\", n, \"=\", 5 * n), then start the while loop with "
-             "count = 10 and subtract 1 each time round."},
+             "Inside the for loop, multiply the loop variable by 5; inside the while True: loop, read the "
+             "word with input() and check it with if word == \"quit\":.",
+             "Try for n in range(1, 11): print(5, \"x\", n, \"=\", 5 * n), then in the while True: loop "
+             "write word = input(\"Word: \"), break when word == \"quit\", and print the word otherwise."},
         .quiz = {{
             {.question = "Which numbers does range(2, 5) produce?",
              .options = {"2, 3, 4, 5", "2, 3, 4", "3, 4, 5", "0, 1, 2, 3, 4"},
@@ -221,25 +236,31 @@ constexpr std::array<Lesson, LESSON_COUNT> LESSONS{{
         .title = "Lists and Dictionaries",
         .summary = "Organize related values in ordered lists and key-value dictionaries.",
         .concepts =
-            "A list keeps values in order, and you reach each one by its position, counting from 0. A "
-            "dictionary stores pairs of keys and values, so you look a value up by a meaningful key "
-            "instead of a position.",
+            "A list keeps values in order, and you reach each one by its position, counting from 0; "
+            "position -1 is the last item, and a slice such as fruits[1:3] is a new list of the items from "
+            "position 1 up to, but not including, position 3. A dictionary stores pairs of keys and "
+            "values, so you look a value up by a meaningful key instead of a position. get() gives a "
+            "default instead of an error when a key is missing, and items() hands a for loop each key "
+            "together with its value.",
         .example = "fruits = [\"apple\", \"banana\", \"cherry\"]\n"
                    "fruits.append(\"mango\")\n"
-                   "print(fruits[0], len(fruits))\n"
+                   "print(fruits[0], fruits[-1], len(fruits))\n"
+                   "print(fruits[1:3])\n"
                    "ages = {\"Ada\": 36, \"Sam\": 12}\n"
                    "ages[\"Lin\"] = 9\n"
-                   "print(ages[\"Sam\"], list(ages))",
+                   "print(ages[\"Sam\"], ages.get(\"Max\", 0))\n"
+                   "for name, age in ages.items():\n"
+                   "    print(name, \"is\", age)",
         .example_input = std::nullopt,
         .task =
-            "Make a list of three favourite films and a dictionary that maps each film to its release year, "
-            "then print the second film and its year.",
+            "Make a list of three favorite films and a dictionary that maps each film to its release year, "
+            "print the second film and its year, then print every film with its year using items().",
         .hints =
             {"Lists use square brackets and dictionaries use curly braces.",
              "The second item of a list is at position 1, and you read a dictionary value by putting its "
              "key in square brackets.",
              "Try films = [\"Up\", \"Coco\", \"Soul\"] and years = {\"Up\": 2009, \"Coco\": 2017, \"Soul\": "
-             "2020}, then print(films[1], years[films[1]])."},
+             "2020}, print(films[1], years[films[1]]), then loop with for film, year in years.items():."},
         .quiz = {{
             {.question = "At which position is the first item of a list?",
              .options = {"1", "0", "-1", "It has no position"},
@@ -260,16 +281,21 @@ constexpr std::array<Lesson, LESSON_COUNT> LESSONS{{
         .concepts =
             "A function is a named block of code that you define once with def and call whenever you need "
             "it. Parameters carry values into the function, and return sends a result back to the code "
-            "that called it.",
+            "that called it. print() only shows a value on the screen, so the caller cannot calculate "
+            "with it, and a function that ends without return gives back None.",
         .example = "def area(width, height):\n"
                    "    return width * height\n"
                    "\n"
-                   "print(area(3, 4))\n"
-                   "print(area(5, 2) + area(1, 1))",
+                   "def show_area(width, height):\n"
+                   "    print(\"Area:\", width * height)\n"
+                   "\n"
+                   "print(area(3, 4) + area(1, 1))\n"
+                   "result = show_area(5, 2)\n"
+                   "print(result)",
         .example_input = std::nullopt,
         .task =
-            "Write a function average(a, b, c) that returns the average of three numbers, then call it with "
-            "two different sets of numbers and print the results.",
+            "Write a function average(a, b, c) that returns, not prints, the average of three numbers, then "
+            "call it with two different sets of numbers and print the results.",
         .hints = {"Start with def average(a, b, c): and indent the body below it.",
                   "Add the three numbers together and divide by how many there are.",
                   "Try return (a + b + c) / 3 inside the function, then print(average(2, 4, 6))."},
@@ -291,13 +317,16 @@ constexpr std::array<Lesson, LESSON_COUNT> LESSONS{{
         .summary = "Clean, search, and format text with built-in string operations.",
         .concepts =
             "Strings come with built-in methods: strip() removes spaces at both ends, lower() and upper() "
-            "change the letter case, and replace() swaps one piece of text for another. The in operator "
-            "searches for text, and an f-string puts values inside a string with curly braces.",
+            "change the letter case, and replace() swaps one piece of text for another. A string never "
+            "changes: each method returns a new string, so keep the result, as in clean = raw.strip(). "
+            "The in operator searches for text, and an f-string puts values inside a string with curly "
+            "braces.",
         .example = "raw = \"  Hello, World  \"\n"
+                   "raw.strip()  # raw itself does not change\n"
+                   "print(f\"[{raw}]\")\n"
                    "clean = raw.strip()\n"
-                   "print(clean.lower())\n"
-                   "print(\"World\" in clean)\n"
-                   "print(clean.replace(\"World\", \"Python\"))\n"
+                   "print(f\"[{clean}]\", clean.lower())\n"
+                   "print(\"World\" in clean, clean.replace(\"World\", \"Python\"))\n"
                    "print(f\"{clean} has {len(clean)} characters.\")",
         .example_input = std::nullopt,
         .task =
@@ -310,7 +339,7 @@ constexpr std::array<Lesson, LESSON_COUNT> LESSONS{{
             {.question = "What does \"  hi  \".strip() return?",
              .options = {"\"hi\"", "\"  hi\"", "\"hi  \"", "\"  hi  \""},
              .answer = 0,
-             .explanation = "strip() removes white space from both ends of a string."},
+             .explanation = "strip() removes whitespace from both ends of a string."},
             {.question = "What does f\"{2 + 3} apples\" produce?",
              .options = {"\"{2 + 3} apples\"", "\"5 apples\"", "\"2 + 3 apples\"", "An error"},
              .answer = 1,
@@ -326,33 +355,43 @@ constexpr std::array<Lesson, LESSON_COUNT> LESSONS{{
         .summary = "Save information and handle expected errors without crashing.",
         .concepts =
             "open() gives you a file to work with; use it in a with block so that the file is closed for "
-            "you, with the mode \"w\" to write and \"r\" to read. Put code that can fail, such as opening "
-            "a file that may be missing, in a try block and handle the error in an except block.",
-        .example = "with open(\"notes.txt\", \"w\") as file:\n"
+            "you, with the mode \"w\" to write and \"r\", the default, to read, and always pass "
+            "encoding=\"utf-8\" so that accents and emoji survive on every computer. Put code that can "
+            "fail in a try block and handle the error in an except block: FileNotFoundError when a file "
+            "is missing, ValueError when int() gets text that is not a whole number.",
+        .example = "with open(\"notes.txt\", \"w\", encoding=\"utf-8\") as file:\n"
                    "    file.write(\"Buy milk\\n\")\n"
+                   "with open(\"notes.txt\", encoding=\"utf-8\") as file:\n"
+                   "    print(file.read().strip())\n"
                    "try:\n"
-                   "    with open(\"notes.txt\") as file:\n"
+                   "    with open(\"missing.txt\", encoding=\"utf-8\") as file:\n"
                    "        print(file.read())\n"
                    "except FileNotFoundError:\n"
-                   "    print(\"The notes file is missing.\")",
+                   "    print(\"missing.txt does not exist yet.\")",
         .example_input = std::nullopt,
         .task =
             "Write three items of a shopping list to a file, read them back and print them, then try to open "
-            "a file that does not exist and print a friendly message instead of crashing.",
-        .hints = {"Use open() with \"w\" to write a file and with \"r\" to read it.",
-                  "Put the code that opens the missing file in a try block followed by except "
-                  "FileNotFoundError:.",
-                  "Try with open(\"list.txt\", \"w\") as f: f.write(\"eggs\\nbread\\ntea\\n\"), read it back "
-                  "with f.read(), and print a message in the except block."},
+            "a file that does not exist and print a friendly message instead of crashing. Do the same for "
+            "int(input(\"How many? \")) when the user types a word.",
+        .hints = {"Use open() with \"w\" to write a file and with \"r\" to read it, and pass "
+                  "encoding=\"utf-8\" both times.",
+                  "Put the code that can fail in a try block followed by except FileNotFoundError: or "
+                  "except ValueError:.",
+                  "Try with open(\"list.txt\", \"w\", encoding=\"utf-8\") as f: "
+                  "f.write(\"eggs\\nbread\\ntea\\n\"), "
+                  "read it back with f.read(), and print a message in each except block."},
         .quiz = {{
             {.question = "Which mode opens a file for writing and replaces what was in it?",
              .options = {"\"r\"", "\"w\"", "\"open\"", "\"read\""},
              .answer = 1,
              .explanation = "The mode \"w\" creates the file, or empties an existing one, before writing."},
-            {.question = "Which block handles an error raised inside a try block?",
-             .options = {"except", "else", "with", "elif"},
+            {.question = "Which except line catches the error that int(\"ten\") raises?",
+             .options = {"except ValueError:", "except FileNotFoundError:", "except int:",
+                         "except NumberError:"},
              .answer = 0,
-             .explanation = "An except block runs when the code in try raises the kind of error it names."},
+             .explanation =
+                 "int() raises a ValueError when its text is not a whole number, and except ValueError: "
+                 "catches exactly that error."},
         }},
     },
     {
@@ -360,24 +399,32 @@ constexpr std::array<Lesson, LESSON_COUNT> LESSONS{{
         .stage = "Building Real Programs",
         .title = "Modules and the Standard Library",
         .summary = "Keep programs organized and use Python's built-in toolbox.",
-        .concepts = "A module is a file of Python code that other programs can use with import. The standard "
-                    "library is a toolbox of modules that comes with Python, such as math for calculations, "
-                    "random for chance and datetime for dates.",
-        .example = "import math\n"
+        .concepts =
+            "A module is a file of Python code that other programs can use with import: import random lets "
+            "you write random.choice(), and from math import sqrt brings in sqrt on its own. The standard "
+            "library is a toolbox of modules that comes with Python, such as math for calculations, random "
+            "for chance and json for saving lists and dictionaries: json.dump() writes a value to a file "
+            "opened with \"w\", and json.load() reads it back.",
+        .example = "import json\n"
                    "import random\n"
-                   "from datetime import date\n"
+                   "from math import sqrt\n"
                    "\n"
-                   "print(math.sqrt(81))\n"
-                   "print(random.choice([\"rock\", \"paper\", \"scissors\"]))\n"
-                   "print(date(2024, 1, 1).strftime(\"%A\"))",
+                   "print(sqrt(81), random.choice([\"rock\", \"paper\", \"scissors\"]))\n"
+                   "scores = {\"Ada\": 36, \"Sam\": 12}\n"
+                   "with open(\"scores.json\", \"w\", encoding=\"utf-8\") as file:\n"
+                   "    json.dump(scores, file)\n"
+                   "with open(\"scores.json\", encoding=\"utf-8\") as file:\n"
+                   "    print(json.load(file))",
         .example_input = std::nullopt,
         .task =
-            "Import the random module and write a tiny dice game that rolls two dice with random.randint(1, "
-            "6) and prints both values and their total.",
-        .hints = {"Put import random at the top of your program.",
-                  "random.randint(1, 6) returns a whole number from 1 to 6, both ends included.",
-                  "Try first = random.randint(1, 6) and second = random.randint(1, 6), then print(first, "
-                  "second, first + second)."},
+            "Write a tiny dice game: roll two dice with random.randint(1, 6), print both values and their "
+            "total, then save the two rolls to a file called dice.json with json.dump() and load them back "
+            "with json.load().",
+        .hints = {"Put import random and import json at the top of your program.",
+                  "random.randint(1, 6) returns a whole number from 1 to 6, both ends included, and "
+                  "json.dump() needs a file opened with \"w\" and encoding=\"utf-8\".",
+                  "Try rolls = [random.randint(1, 6), random.randint(1, 6)] and print(rolls, rolls[0] + "
+                  "rolls[1]), then save rolls the way the example saves scores."},
         .quiz = {{
             {.question = "Which line makes the math module available?",
              .options = {"include math", "import math", "using math", "require(math)"},
@@ -404,8 +451,10 @@ constexpr std::array<Lesson, LESSON_COUNT> LESSONS{{
         .example = "class Dog:\n"
                    "    def __init__(self, name):\n"
                    "        self.name = name\n"
+                   "\n"
                    "    def speak(self):\n"
                    "        return self.name + \" says woof!\"\n"
+                   "\n"
                    "rex = Dog(\"Rex\")\n"
                    "print(rex.speak())",
         .example_input = std::nullopt,
@@ -440,17 +489,22 @@ constexpr std::array<Lesson, LESSON_COUNT> LESSONS{{
         .summary = "Build confidence in your code with small, repeatable checks.",
         .concepts =
             "A test runs a piece of your code with known input and checks that the result is what you "
-            "expect. assert stops the program with an AssertionError when its condition is False, and "
-            "reading error messages and printing values helps you find the cause of a bug.",
-        .example = "def add(a, b):\n"
-                   "    return a + b\n"
+            "expect: assert stops the program with an AssertionError when its condition is False. When a "
+            "program crashes, Python prints a traceback; read it from the bottom up. The last line names "
+            "the error, here ZeroDivisionError: division by zero, and the File lines above it show where "
+            "it happened, here line 2 inside split_bill, called from line 7. The example's last line fails "
+            "on purpose so that you can see one.",
+        .example = "def split_bill(total, people):\n"
+                   "    return total / people\n"
                    "\n"
-                   "assert add(2, 3) == 5\n"
-                   "assert add(-1, 1) == 0\n"
-                   "print(\"All tests passed!\")",
+                   "assert split_bill(30, 3) == 10\n"
+                   "assert split_bill(5, 2) == 2.5\n"
+                   "print(\"All tests passed!\")\n"
+                   "print(split_bill(20, 0))",
         .example_input = std::nullopt,
-        .task = "Write a function is_adult(age) that returns True for 18 or older, "
-                "then add at least three assert checks, including one for exactly 18.",
+        .task = "Write a function is_adult(age) that returns True for 18 or older and add at least three "
+                "assert checks, including one for exactly 18. Then call is_adult(\"18\"), with quotes, and "
+                "read the traceback: which error does its last line name, and which line does it point to?",
         .hints =
             {"Decide what the function should return for a few ages before you write any code.",
              "Each check has the form assert followed by a condition, and nothing is printed when it passes.",
@@ -492,7 +546,8 @@ constexpr std::array<Lesson, LESSON_COUNT> LESSONS{{
             "the words in capitals and another to keep only the words longer than three letters.",
         .hints = {"A comprehension has the shape [expression for item in items].",
                   "Add an if at the end to keep only some of the items.",
-                  "Try [w.upper() for w in words] and [w for w in words if len(w) > 3]."},
+                  "Try [w.upper() for w in words] for the capitals; the second one keeps w as it is and "
+                  "ends with a condition on len(w)."},
         .quiz = {{
             {.question = "What does [x * 2 for x in [1, 2, 3]] produce?",
              .options = {"[1, 2, 3, 1, 2, 3]", "[2, 4, 6]", "[3, 4, 5]", "6"},
@@ -513,19 +568,25 @@ constexpr std::array<Lesson, LESSON_COUNT> LESSONS{{
         .summary = "Plan a larger program, separate responsibilities, and make good trade-offs.",
         .concepts =
             "A larger program is easier to build and change when each part has one clear job, such as "
-            "loading data, calculating or showing results. Plan the parts before you code, choose the "
-            "simplest design that does the job, and start the program from one place so that other files "
-            "can import its functions without running it.",
-        .example = "def load_scores():\n"
-                   "    return [90, 75, 84]\n"
-                   "def average(scores):\n"
+            "loading data, calculating or showing results. Plan the parts before you code and choose the "
+            "simplest design that does the job. Start the program from a main() function that you call "
+            "under if __name__ == \"__main__\":, the usual idiom called the main guard: Python runs that "
+            "block only in the file that you start, so other files can import its functions without "
+            "running the program.",
+        .example = "def average(scores):\n"
                    "    return sum(scores) / len(scores)\n"
+                   "\n"
+                   "def main():\n"
+                   "    scores = [90, 75, 84]\n"
+                   "    print(\"Average:\", average(scores))\n"
+                   "\n"
                    "if __name__ == \"__main__\":\n"
-                   "    print(\"Average:\", average(load_scores()))",
+                   "    main()",
         .example_input = std::nullopt,
         .task =
             "Plan a small address book: write down its parts first, then code separate functions to add a "
-            "contact, find a contact and show all contacts, and call them from a main() function.",
+            "contact, find a contact and show all contacts, and call them from a main() function that the "
+            "main guard starts.",
         .hints =
             {"List what the program must do before you write any code, one line per job.",
              "Give each job its own function and keep the contacts in one dictionary that you pass to them.",

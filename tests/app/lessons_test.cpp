@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QPointer>
 #include <QTextEdit>
+#include <algorithm>
 
 #include "app/sandbox.hpp"
 #include "app/theme.hpp"
@@ -193,12 +194,16 @@ TEST_F(Lessons, ExampleBoxShowsThreeToSevenLines) {
     EXPECT_GT(heights[7], heights[3]);
 
     // On the page, a seven-line example fits its box exactly, without being cut off.
+    const auto seven_lines = std::find_if(LESSONS.begin(), LESSONS.end(), [](const Lesson& lesson) {
+        return std::count(lesson.example.begin(), lesson.example.end(), '\n') == 6;
+    });
+    ASSERT_NE(seven_lines, LESSONS.end());
     root->show();
-    open(4);
+    open(static_cast<int>(seven_lines - LESSONS.begin()));
     QApplication::processEvents();
     auto* box = root->findChild<QTextEdit*>();
     ASSERT_NE(box, nullptr);
-    EXPECT_EQ(box->toPlainText(), ui::qs(LESSONS[4].example));
+    EXPECT_EQ(box->toPlainText(), ui::qs(seven_lines->example));
     EXPECT_EQ(box->height(), heights[7]);
     EXPECT_EQ(box->viewport()->height(), static_cast<int>(std::ceil(box->document()->size().height())));
 

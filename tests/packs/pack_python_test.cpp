@@ -1,26 +1,26 @@
 // Runs the shipped pack's Python with a real interpreter (python3 from PATH), each time in a fresh
-// folder: lesson examples run cleanly, all starter code compiles, and every challenge's checks
-// accept a reference solution and reject the starter code.
+// folder: lesson examples print what their lessons say, all starter code compiles, and every
+// challenge check accepts correct solutions and rejects a common wrong one, without leaning on the
+// solution's imports.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
-#include <map>
-#include <sstream>
+#include <algorithm>
+#include <cctype>
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "../core/test_support.hpp"
+#include "../content/python_support.hpp"
 #include "packs/packs.hpp"
 
 namespace kelvara {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::read_text;
-using testing::TempFolder;
-using testing::write_text;
+using python::describe;
+using python::RunResult;
 
 const Pack& shipped_pack() {
     static const Pack pack =
@@ -28,41 +28,35 @@ const Pack& shipped_pack() {
     return pack;
 }
 
-struct RunResult {
-    int exit_code = -1;
-    std::string out;
-    std::string err;
+// What each lesson example prints (python::printed_pattern explains ⟨…⟩).
+const std::vector<std::pair<std::string_view, std::string_view>> EXAMPLE_OUTPUTS{
+    {"paths-with-pathlib",
+     "The folder lives in ⟨*⟩/notes\nnotes/ideas.txt\nideas.txt ideas .txt notes\nDoes it exist yet? False\n"
+     "chores.txt\nideas.txt\n"},
+    {"reading-and-writing-text",
+     "Day 1: I learned pathlib.\nDay 2: I added a line.\n\nmissing.txt exists: False\n"},
 };
 
-std::string describe(const RunResult& result) {
-    return "exit code " + std::to_string(result.exit_code) + "\n--- stdout ---\n" + result.out +
-           "\n--- stderr ---\n" + result.err;
-}
-
-// Runs `python3 -I {arguments}` with main.py holding `source`, in a fresh folder that the code may
-// write to, for at most 10 seconds. -I keeps the environment and user site-packages out.
-RunResult run_python(const std::string& source, const std::string& arguments = "main.py") {
-    TempFolder folder;
-    const fs::path work = folder.path() / "work";
-    write_text(work / "main.py", source);
-    const std::string command = "cd '" + work.string() + "' && timeout 60 python3 -I " + arguments + " > '" +
-                                (folder.path() / "out").string() + "' 2> '" +
-                                (folder.path() / "err").string() + "' < /dev/null";
-    const int status = std::system(command.c_str());
-    RunResult result;
-    result.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    result.out = read_text(folder.path() / "out");
-    result.err = read_text(folder.path() / "err");
-    return result;
-}
-
-TEST(PackPython, LessonExamplesRunAndPrint) {
+TEST(PackPython, LessonExamplesPrintWhatTheLessonsSay) {
+    ASSERT_EQ(shipped_pack().lessons.size(), EXAMPLE_OUTPUTS.size());
     for (const PackLesson& lesson : shipped_pack().lessons) {
-        const RunResult result = run_python(lesson.example);
+        const auto expected = std::find_if(EXAMPLE_OUTPUTS.begin(), EXAMPLE_OUTPUTS.end(),
+                                           [&](const auto& entry) { return entry.first == lesson.id; });
+        ASSERT_NE(expected, EXAMPLE_OUTPUTS.end()) << lesson.id;
+        const RunResult result = python::run_program(lesson.example);
         EXPECT_EQ(result.exit_code, 0) << lesson.id << ": " << describe(result);
-        EXPECT_NE(result.out.find_first_not_of(" \n"), std::string::npos)
-            << lesson.id << ": " << describe(result);
+        EXPECT_TRUE(python::prints_as_stated(result.out, expected->second)) << lesson.id << " should print:\n"
+                                                                            << expected->second << "\n"
+                                                                            << describe(result);
     }
+}
+
+TEST(PackPython, PathsLessonSaysWhatItsExamplePrintsForAPath) {
+    const PackLesson* lesson = shipped_pack().find_lesson("paths-with-pathlib");
+    ASSERT_NE(lesson, nullptr);
+    EXPECT_NE(lesson->concepts.find("print(note_file) shows notes/ideas.txt"), std::string::npos)
+        << lesson->concepts;
+    EXPECT_NE(lesson->example.find("print(note_file)\n"), std::string::npos) << lesson->example;
 }
 
 TEST(PackPython, StarterCodeCompiles) {
@@ -72,68 +66,197 @@ TEST(PackPython, StarterCodeCompiles) {
         starters.emplace_back(challenge.id, challenge.starter_code);
     }
     for (const auto& [id, code] : starters) {
-        const RunResult result = run_python(code, "-m py_compile main.py");
+        const RunResult result = python::run(
+            python::Run{.files = {{"main.py", code}}, .arguments = {"-m", "py_compile", "main.py"}});
         EXPECT_EQ(result.exit_code, 0) << id << ": " << describe(result);
     }
 }
 
-// A correct answer for each challenge, as a learner might write it.
-const std::map<std::string, std::string> REFERENCE_SOLUTIONS{
-    {"pack-path-name", R"py(from pathlib import Path
+struct Solution {
+    std::string_view challenge_id;
+    std::string_view what;  // a correct way of writing it, or the mistake it makes
+    std::string_view code;
+    std::vector<std::string> verdicts;  // one per check, in the pack's order
+};
+
+const std::vector<std::string> ALL_PASS_3(3, "PASS");
+const std::vector<std::string> ALL_PASS_4(4, "PASS");
+
+// Correct solutions, written in more than one way, and the mistakes that learners commonly make.
+// Every check must be rejected by at least one of the mistakes.
+const std::vector<Solution> SOLUTIONS{
+    {"pack-path-name", "Path.name", R"py(from pathlib import Path
 
 
 def file_name(path_text):
-    return Path(path_text).name)py"},
-    {"pack-count-lines", R"py(from pathlib import Path
+    return Path(path_text).name)py",
+     ALL_PASS_3},
+    {"pack-path-name", "split at slashes", R"py(def file_name(path_text):
+    return path_text.split("/")[-1])py",
+     ALL_PASS_3},
+    {"pack-path-name",
+     "Path.stem drops the suffix",
+     R"py(from pathlib import Path
+
+
+def file_name(path_text):
+    return Path(path_text).stem)py",
+     {"FAIL", "FAIL", "FAIL"}},
+    {"pack-path-name",
+     "takes the first part",
+     R"py(def file_name(path_text):
+    return path_text.split("/")[0])py",
+     {"FAIL", "PASS", "FAIL"}},
+
+    {"pack-count-lines", "pathlib", R"py(from pathlib import Path
 
 
 def count_lines(path_text):
     path = Path(path_text)
     if not path.exists():
         return 0
-    return len(path.read_text(encoding="utf-8").splitlines()))py"},
-    {"pack-safe-filename", R"py(def safe_filename(title):
-    name = "-".join(title.strip().lower().split())
+    return len(path.read_text(encoding="utf-8").splitlines()))py",
+     ALL_PASS_3},
+    {"pack-count-lines", "open() without pathlib", R"py(def count_lines(path_text):
+    try:
+        with open(path_text, encoding="utf-8") as file:
+            return len(file.read().splitlines())
+    except FileNotFoundError:
+        return 0)py",
+     ALL_PASS_3},
+    {"pack-count-lines",
+     "no test for a missing file",
+     R"py(def count_lines(path_text):
+    with open(path_text, encoding="utf-8") as file:
+        return len(file.read().splitlines()))py",
+     {"ERROR FileNotFoundError", "PASS", "PASS"}},
+    {"pack-count-lines",
+     "splits at line breaks",
+     R"py(from pathlib import Path
+
+
+def count_lines(path_text):
+    path = Path(path_text)
+    if not path.exists():
+        return 0
+    return len(path.read_text(encoding="utf-8").split("\n")))py",
+     {"PASS", "FAIL", "PASS"}},
+    {"pack-count-lines",
+     "counts line breaks",
+     R"py(from pathlib import Path
+
+
+def count_lines(path_text):
+    path = Path(path_text)
+    if not path.exists():
+        return 0
+    return path.read_text(encoding="utf-8").count("\n"))py",
+     {"PASS", "PASS", "FAIL"}},
+
+    {"pack-safe-filename", "keep, then join the words", R"py(def safe_filename(title):
+    kept = ""
+    for character in title:
+        if character.isalnum() or character in " -_":
+            kept += character
+    name = "-".join(kept.lower().split())
+    if name == "":
+        name = "untitled"
+    return name + ".txt")py",
+     ALL_PASS_4},
+    {"pack-safe-filename", "comprehension", R"py(def safe_filename(title):
+    kept = "".join(c for c in title.lower() if c.isalnum() or c in " -_")
+    return ("-".join(kept.split()) or "untitled") + ".txt")py",
+     ALL_PASS_4},
+    {"pack-safe-filename",
+     "joins the words before removing symbols",
+     R"py(def safe_filename(title):
+    name = "-".join(title.lower().split())
     kept = ""
     for character in name:
         if character.isalnum() or character in "-_":
             kept += character
     if kept == "":
         kept = "untitled"
-    return kept + ".txt")py"},
+    return kept + ".txt")py",
+     {"PASS", "FAIL", "PASS", "PASS"}},
+    {"pack-safe-filename",
+     "only replaces blanks",
+     R"py(def safe_filename(title):
+    name = title.strip().lower().replace(" ", "-")
+    if name == "":
+        name = "untitled"
+    return name + ".txt")py",
+     {"PASS", "FAIL", "FAIL", "PASS"}},
+    {"pack-safe-filename",
+     "keeps the case and forgets the default",
+     R"py(def safe_filename(title):
+    kept = ""
+    for character in title:
+        if character.isalnum() or character in " -_":
+            kept += character
+    return "-".join(kept.split()) + ".txt")py",
+     {"FAIL", "FAIL", "PASS", "FAIL"}},
 };
 
-// One line per check after running `code`: "PASS", "FAIL" or "ERROR {exception}".
-std::vector<std::string> verdicts(const std::string& code, const PackChallenge& challenge) {
-    std::string script = code + "\n\n";
+std::vector<std::string> expressions_of(const PackChallenge& challenge) {
+    std::vector<std::string> expressions;
     for (const PackChallengeTest& check : challenge.tests) {
-        script +=
-            "try:\n    print(\"PASS\" if (" + check.expression +
-            ") else \"FAIL\")\nexcept Exception as error:\n    print(\"ERROR\", type(error).__name__)\n";
+        expressions.push_back(check.expression);
     }
-    const RunResult result = run_python(script);
-    EXPECT_EQ(result.exit_code, 0) << challenge.id << ": " << describe(result);
-    std::vector<std::string> lines;
-    std::istringstream stream(result.out);
-    for (std::string line; std::getline(stream, line);) {
-        lines.push_back(line);
-    }
-    return lines;
+    return expressions;
 }
 
-TEST(PackPython, ChallengeChecksAcceptAReferenceSolutionAndRejectTheStarter) {
-    ASSERT_EQ(shipped_pack().challenges.size(), REFERENCE_SOLUTIONS.size());
+class PackChallengeSolution : public ::testing::TestWithParam<std::size_t> {};
+
+TEST_P(PackChallengeSolution, GetsItsVerdictFromEveryCheck) {
+    const Solution& solution = SOLUTIONS[GetParam()];
+    const PackChallenge* challenge = shipped_pack().find_challenge(std::string(solution.challenge_id));
+    ASSERT_NE(challenge, nullptr) << solution.challenge_id;
+    const python::Verdicts checked = python::check(solution.code, expressions_of(*challenge));
+    ASSERT_EQ(checked.run.exit_code, 0) << describe(checked.run);
+    EXPECT_EQ(checked.verdicts, solution.verdicts) << solution.challenge_id << ", " << solution.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(CorrectAndWrong, PackChallengeSolution,
+                         ::testing::Range<std::size_t>(0, SOLUTIONS.size()),
+                         [](const ::testing::TestParamInfo<std::size_t>& info) {
+                             std::string name = std::string(SOLUTIONS[info.param].challenge_id) + "_" +
+                                                std::string(SOLUTIONS[info.param].what);
+                             for (char& c : name) {
+                                 if (!std::isalnum(static_cast<unsigned char>(c))) {
+                                     c = '_';
+                                 }
+                             }
+                             return name;
+                         });
+
+TEST(PackPython, EachCheckIsRejectedByACommonMistakeAndTheStarterFailsOne) {
     for (const PackChallenge& challenge : shipped_pack().challenges) {
-        const auto reference = REFERENCE_SOLUTIONS.find(challenge.id);
-        ASSERT_NE(reference, REFERENCE_SOLUTIONS.end()) << challenge.id;
+        SCOPED_TRACE(challenge.id);
+        bool has_correct = false;
+        std::vector<bool> rejected(challenge.tests.size(), false);
+        for (const Solution& solution : SOLUTIONS) {
+            if (solution.challenge_id != challenge.id) {
+                continue;
+            }
+            ASSERT_EQ(solution.verdicts.size(), challenge.tests.size()) << solution.what;
+            has_correct = has_correct || std::all_of(solution.verdicts.begin(), solution.verdicts.end(),
+                                                     [](const std::string& v) { return v == "PASS"; });
+            for (std::size_t i = 0; i < rejected.size(); ++i) {
+                rejected[i] = rejected[i] || solution.verdicts[i] != "PASS";
+            }
+        }
+        EXPECT_TRUE(has_correct) << "no correct solution";
+        for (std::size_t i = 0; i < rejected.size(); ++i) {
+            EXPECT_TRUE(rejected[i]) << "no common mistake fails \"" << challenge.tests[i].label << "\"";
+        }
 
-        const std::vector<std::string> solved = verdicts(reference->second, challenge);
-        EXPECT_EQ(solved, std::vector<std::string>(challenge.tests.size(), "PASS")) << challenge.id;
-
-        const std::vector<std::string> started = verdicts(challenge.starter_code, challenge);
-        ASSERT_EQ(started.size(), challenge.tests.size()) << challenge.id;
-        EXPECT_NE(std::count(started.begin(), started.end(), "PASS"), static_cast<long>(started.size()))
-            << challenge.id << ": the starter code passes every check";
+        const python::Verdicts started = python::check(challenge.starter_code, expressions_of(challenge));
+        ASSERT_EQ(started.run.exit_code, 0) << describe(started.run);
+        ASSERT_EQ(started.verdicts.size(), challenge.tests.size()) << describe(started.run);
+        EXPECT_NE(std::count(started.verdicts.begin(), started.verdicts.end(), "PASS"),
+                  static_cast<std::ptrdiff_t>(challenge.tests.size()))
+            << "the starter code already passes every check";
     }
 }
 
