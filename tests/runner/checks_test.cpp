@@ -63,17 +63,17 @@ const std::vector<ChallengeCase>& challenge_cases() {
         {"pack-count-lines",
          "from pathlib import Path\n\n\ndef count_lines(path_text):\n    path = Path(path_text)\n    if not "
          "path.exists():\n        return 0\n    return len(path.read_text(encoding=\"utf-8\").splitlines())",
-         // The starter's import stays: the checks themselves use Path.
-         "import os\nfrom pathlib import Path\n\n\ndef count_lines(path_text):\n    if not os.path.exists(path_text):\n        return 0\n"
+         "import os\n\n\ndef count_lines(path_text):\n    if not os.path.exists(path_text):\n        return 0\n"
          "    with open(path_text, encoding=\"utf-8\") as lines:\n        return sum(1 for _ in lines)",
          {"Counts three lines", "Last line without a line break"}},
         {"pack-safe-filename",
-         "def safe_filename(title):\n    name = \"-\".join(title.strip().lower().split())\n    kept = \"\"\n    for "
-         "character in name:\n        if character.isalnum() or character in \"-_\":\n            kept += "
-         "character\n    if kept == \"\":\n        kept = \"untitled\"\n    return kept + \".txt\"",
-         "import re\n\n\ndef safe_filename(title):\n    name = re.sub(r\"[^a-z0-9_-]\", \"\", "
-         "\"-\".join(title.lower().split()))\n    return (name or \"untitled\") + \".txt\"",
-         {"Spaces become hyphens", "Folder tricks are removed", "Blank titles get a default"}},
+         "def safe_filename(title):\n    kept = \"\"\n    for character in title:\n        if character.isalnum() or "
+         "character in \" -_\":\n            kept += character\n    name = \"-\".join(kept.lower().split())\n    if "
+         "name == \"\":\n        name = \"untitled\"\n    return name + \".txt\"",
+         "import re\n\n\ndef safe_filename(title):\n    name = \"-\".join(re.sub(r\"[^\\w\\s-]\", \"\", "
+         "title).lower().split())\n    return (name or \"untitled\") + \".txt\"",
+         {"Spaces become hyphens", "Symbols between words leave one hyphen", "Folder tricks are removed",
+          "Blank titles get a default"}},
     };
     return cases;
 }
@@ -185,8 +185,24 @@ TEST(Harness, ChecksCutShortByTheTimeLimitCountAsFailed) {
 
 // ---- Lesson examples: in the sandbox exactly as Python runs them --------------------------------
 
-// What `python3 -I main.py` prints for `code` and `input`, run plainly in a fresh folder.
-std::pair<int, std::string> plain_python(const std::string& code, const std::string& input) {
+struct PlainRun {
+    int exit_code = -1;
+    std::string out;
+    std::string last_error_line;
+};
+
+// The last line of a traceback: "ZeroDivisionError: division by zero".
+std::string last_line(const std::string& text) {
+    const std::size_t end = text.find_last_not_of('\n');
+    if (end == std::string::npos) {
+        return {};
+    }
+    const std::size_t start = text.rfind('\n', end);
+    return text.substr(start == std::string::npos ? 0 : start + 1, end - (start == std::string::npos ? 0 : start + 1) + 1);
+}
+
+// What `python3 -I main.py` does with `code` and `input`, run plainly in a fresh folder.
+PlainRun plain_python(const std::string& code, const std::string& input) {
     static const std::optional<PythonInstall> python = resolve_python(*find_program("python3", getenv("PATH")));
     testing::TempFolder folder;
     testing::write_text(folder.path() / "main.py", code);
@@ -197,12 +213,13 @@ std::pair<int, std::string> plain_python(const std::string& code, const std::str
     spec.input = input;
     spec.apply_limits = false;
     const ProcessOutcome outcome = run_process(spec);
-    return {outcome.exit_code.value_or(-1), outcome.out};
+    return {outcome.exit_code.value_or(-1), outcome.out, last_line(outcome.err)};
 }
 
 class LessonExampleInSandbox : public ::testing::TestWithParam<std::size_t> {};
 
-TEST_P(LessonExampleInSandbox, PrintsWhatPythonPrints) {
+// Some examples end in an error on purpose, to show a traceback: the sandbox must end them the same way.
+TEST_P(LessonExampleInSandbox, DoesWhatPythonDoes) {
     const Lesson& lesson = LESSONS[GetParam()];
     RunRequest request;
     // Examples that draw random choices print the same in both runs from the same seed.
@@ -210,11 +227,17 @@ TEST_P(LessonExampleInSandbox, PrintsWhatPythonPrints) {
     request.input = std::string(lesson.example_input.value_or(""));
     const RunResult result = sandbox().run(request);
     ASSERT_TRUE(result.isolated) << result.failure;
-    EXPECT_EQ(result.exit_code, 0) << result.err;
-    const auto [plain_exit, plain_out] = plain_python(request.code, request.input);
-    EXPECT_EQ(plain_exit, 0);
-    EXPECT_EQ(result.out, plain_out);
+    const PlainRun plain = plain_python(request.code, request.input);
+    EXPECT_EQ(result.exit_code, plain.exit_code) << result.err;
+    EXPECT_EQ(result.out, plain.out);
+    EXPECT_EQ(last_line(result.err), plain.last_error_line);
     EXPECT_NE(result.out, "");
+    if (plain.exit_code == 0) {
+        EXPECT_FALSE(result.error);
+    } else {
+        ASSERT_TRUE(result.error);
+        EXPECT_EQ(plain.last_error_line.rfind(result.error->type + ":", 0), 0u) << plain.last_error_line;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(All, LessonExampleInSandbox, ::testing::Range<std::size_t>(0, LESSON_COUNT),

@@ -224,7 +224,7 @@ const std::vector<RunCase>& run_cases() {
              EXPECT_EQ(e.result.out.size(), e.limits.output_bytes);
              EXPECT_EQ(e.result.exit_code, 0);
          }},
-        {"MemoryBomb", [] { return std::string("data = []\nwhile True:\n    data.append(\"x\" * 10**7)"); }, "",
+        {"MemoryBomb", [] { return std::string("data = []\nwhile True:\n    data.append(bytearray(10**8))"); }, "",
          {},
          [](const Expectation& e) {
              EXPECT_NE(e.result.exit_code, 0);
