@@ -191,6 +191,8 @@ public:
     void _choose_profile_picture();
     void _remove_profile_picture();
     void _save_profile_details(const ProfileFields& fields);
+    // Builds the Profile page again with what the learner typed or chose but has not saved.
+    void _show_profile_keeping_form();
     void _discard_profile_picture(const std::filesystem::path& path);
 
 private:

@@ -187,6 +187,16 @@ QString field_text(const KelvaraApp::ProfileFields& fields, const std::string& k
     return qobject_cast<QTextEdit*>(widget)->toPlainText();
 }
 
+void set_field_text(QWidget* widget, const QString& text) {
+    if (auto* line = qobject_cast<QLineEdit*>(widget)) {
+        line->setText(text);
+    } else if (auto* box = qobject_cast<QTextEdit*>(widget)) {
+        box->setPlainText(text);
+    }
+}
+
+constexpr const char* PROFILE_FIELD_KEYS[] = {"full_name", "email", "birthday", "address", "billing_address"};
+
 QLabel* field_caption(QWidget* parent, const QString& text) {
     QLabel* caption = text_label(parent, text, INK, font(Face::Semibold, 9));
     place(parent, caption, 8, 3, Anchor::Left);
@@ -384,11 +394,7 @@ void KelvaraApp::_save_profile_details(const ProfileFields& fields) {
                 desktop.show_warning(root, TOO_LARGE_TITLE, TOO_LARGE_MESSAGE);
                 return;
             }
-            std::error_code error;
-            fs::create_directories(folder, error);
-            if (error) {
-                throw IoError(error.message() + ": " + folder.string());
-            }
+            create_private_folders(folder);
             copy = folder / (random_picture_stem() + lower_extension(source));
             write_whole_file(*copy, bytes);
         } catch (const IoError& failure) {
@@ -433,6 +439,26 @@ void KelvaraApp::_save_profile_details(const ProfileFields& fields) {
         }
     }
     show_page(QStringLiteral("Profile"));
+}
+
+void KelvaraApp::_show_profile_keeping_form() {
+    std::map<std::string, QString> typed;
+    for (const char* key : PROFILE_FIELD_KEYS) {
+        if (QWidget* widget = body->findChild<QWidget*>(QLatin1String(key))) {
+            typed[key] = field_text({{key, widget}}, key);
+        }
+    }
+    const QString chosen_picture = profile_picture_draft;
+    show_page(QStringLiteral("Profile"));
+    for (const auto& [key, text] : typed) {
+        if (QWidget* widget = body->findChild<QWidget*>(QString::fromStdString(key))) {
+            set_field_text(widget, text);
+        }
+    }
+    if (chosen_picture != profile_picture_draft) {
+        profile_picture_draft = chosen_picture;
+        _refresh_profile_picture_preview();
+    }
 }
 
 void KelvaraApp::_discard_profile_picture(const fs::path& path) {

@@ -277,7 +277,11 @@ void KelvaraApp::_poll_mock_checkout(const std::string& product_id,
     if (!window.isNull()) {
         destroy_window(window.data());
     }
-    show_page(page == QLatin1String("Profile") ? QStringLiteral("Profile") : QStringLiteral("Shop"));
+    if (page == QLatin1String("Profile")) {
+        _show_profile_keeping_form();
+    } else {
+        show_page(QStringLiteral("Shop"));
+    }
 }
 
 void KelvaraApp::_cancel_mock_checkout(const std::weak_ptr<MockCheckoutSession>& session,

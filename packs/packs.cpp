@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "progress/files.hpp"
+#include "progress/json_read.hpp"
 
 namespace kelvara {
 
@@ -20,7 +21,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::string_view UTF8_BOM = "\xEF\xBB\xBF";
 constexpr std::string_view LESSON_HINTS = "lesson_hints";
 constexpr std::string_view CHALLENGE_HINTS = "challenge_hints";
 
@@ -33,18 +33,6 @@ bool is_one_of(const std::array<std::string_view, N>& ids, std::string_view id) 
 
 [[noreturn]] void fail_read(std::string_view error) {
     throw ValidationError("Could not read the Files & Folders pack: " + std::string(error));
-}
-
-// The parser's message without its "[json.exception.parse_error.101] " prefix; the rest names the
-// line and column.
-std::string parse_error_text(const nlohmann::json::parse_error& error) {
-    std::string_view text = error.what();
-    if (text.starts_with('[')) {
-        if (const auto end = text.find("] "); end != std::string_view::npos) {
-            text.remove_prefix(end + 2);
-        }
-    }
-    return std::string(text);
 }
 
 const Json* member(const Json& object, std::string_view key) {
@@ -259,24 +247,17 @@ PackProgressValue replace_field(PackProgress& progress, std::string_view key, Pa
 
 // --- Files ---
 
-void create_folders(const fs::path& folder) {
+// Clears what a failed install may have left at the temporary path, a folder included: the path
+// is the install's own, and anything there would block every later install.
+void clear_leftover_temporary(const fs::path& temporary) {
     std::error_code error;
-    fs::create_directories(folder, error);
-    if (error) {
-        throw IoError(error.message() + ": " + folder.string());
-    }
-}
-
-// Deletes a temporary file left by a failed install. A folder standing at its place was not made
-// by the install and stays.
-void remove_temporary(const fs::path& temporary) {
-    std::error_code error;
-    const auto type = fs::symlink_status(temporary, error).type();
-    if (type == fs::file_type::not_found || type == fs::file_type::directory) {
+    if (fs::symlink_status(temporary, error).type() == fs::file_type::not_found) {
         return;
     }
-    if (::unlink(temporary.c_str()) != 0 && errno != ENOENT) {
-        throw_io_error(errno, temporary);
+    // remove_all deletes a symbolic link itself, never what it points to.
+    fs::remove_all(temporary, error);
+    if (error) {
+        throw IoError(error.message() + ": " + temporary.string());
     }
 }
 
@@ -388,15 +369,15 @@ Pack _read_pack(const fs::path& path) {
     } catch (const IoError& error) {
         fail_read(error.what());
     }
-    // The JSON reader would skip a byte-order mark without a word; the format has none.
-    if (text.starts_with(UTF8_BOM)) {
-        fail_read("parse error at line 1, column 1: the text starts with a byte-order mark");
-    }
+    return _parse_pack(text);
+}
+
+Pack _parse_pack(std::string_view text) {
     Json document;
     try {
-        document = Json::parse(text);
-    } catch (const nlohmann::json::parse_error& error) {
-        fail_read(parse_error_text(error));
+        document = read_json_document(text);
+    } catch (const JsonReadError& error) {
+        fail_read(error.what());
     }
     _validate_pack(document);
     return pack_from_json(std::move(document));
@@ -423,19 +404,12 @@ std::optional<Pack> PackManager::get_installed_pack() const {
 
 Pack PackManager::install() {
     Pack pack = _read_pack(shipped_path_);
-    create_folders(install_dir_);
-    const fs::path temporary = temporary_sibling(installed_path_);
-    try {
-        write_whole_file(temporary, read_file(shipped_path_));
-        _read_pack(temporary);
-        if (::rename(temporary.c_str(), installed_path_.c_str()) != 0) {
-            throw_io_error(errno, installed_path_);
-        }
-    } catch (...) {
-        // A failure to delete the temporary file replaces the first failure.
-        remove_temporary(temporary);
-        throw;
-    }
+    create_private_folders(install_dir_);
+    clear_leftover_temporary(temporary_sibling(installed_path_));
+    // The copy is validated again before it replaces the installed file: the shipped file may
+    // have changed since it was read.
+    write_file_atomically(installed_path_, read_file(shipped_path_), true,
+                          [](const fs::path& copy) { (void)_read_pack(copy); });
     return pack;
 }
 
@@ -464,19 +438,21 @@ PackProgress PackManager::_load_progress() const {
     if (fs::status(path, error).type() == fs::file_type::not_found) {
         return {};
     }
-    const std::string not_json = "Pack progress is not valid JSON: " + path.string();
     std::string text;
     try {
         text = read_file(path);
     } catch (const IoError&) {
-        throw ValidationError(not_json);
+        throw ValidationError("Pack progress is not valid JSON: " + path.string());
     }
-    if (text.starts_with(UTF8_BOM)) {
-        throw ValidationError(not_json);
-    }
-    const Json document = Json::parse(text, nullptr, false);
-    if (document.is_discarded()) {
-        throw ValidationError(not_json);
+    return _parse_pack_progress(text, path);
+}
+
+PackProgress _parse_pack_progress(std::string_view text, const fs::path& path) {
+    Json document;
+    try {
+        document = read_json_document(text);
+    } catch (const JsonReadError&) {
+        throw ValidationError("Pack progress is not valid JSON: " + path.string());
     }
     if (!document.is_object()) {
         throw ValidationError("Pack progress must be a JSON object: " + path.string());

@@ -106,6 +106,8 @@ std::filesystem::path _shipped_pack_path_in(const std::filesystem::path& executa
 // Reads and validates a pack file. Every failure, the operating system's included, is a
 // ValidationError.
 Pack _read_pack(const std::filesystem::path& path);
+// The same for a pack file's text already in memory.
+Pack _parse_pack(std::string_view text);
 
 // Throws ValidationError at the first rule that `pack` breaks.
 void _validate_pack(const nlohmann::ordered_json& pack);
@@ -121,6 +123,9 @@ struct PackProgress {
 
     friend bool operator==(const PackProgress&, const PackProgress&) = default;
 };
+
+// Reads a pack progress file's text; `path` names the file in messages. Throws ValidationError.
+PackProgress _parse_pack_progress(std::string_view text, const std::filesystem::path& path);
 
 // The value of one PackProgress field, as _update_progress takes and returns it.
 using PackProgressValue =

@@ -1,5 +1,8 @@
 #include "progress/progress.hpp"
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
@@ -9,6 +12,7 @@
 #include "content/games.hpp"
 #include "content/shop.hpp"
 #include "progress/files.hpp"
+#include "progress/json_read.hpp"
 #include "progress/json_text.hpp"
 #include "progress/text.hpp"
 
@@ -17,8 +21,6 @@ namespace kelvara {
 using Json = nlohmann::ordered_json;
 
 namespace {
-
-constexpr std::string_view UTF8_BOM = "\xEF\xBB\xBF";
 
 bool contains(const std::vector<std::string>& list, std::string_view value) {
     return std::find(list.begin(), list.end(), value) != list.end();
@@ -233,12 +235,10 @@ void write_member(JsonTextWriter& out, std::string_view name, const Value& value
 }  // namespace
 
 ProgressState parse_progress_file(std::string_view text, const std::string& path_text, const Date& today) {
-    // The JSON library skips a byte-order mark silently; the file format does not allow one.
-    if (text.starts_with(UTF8_BOM)) {
-        throw ValidationError("Progress file is not valid JSON: " + path_text);
-    }
-    Json document = Json::parse(text.begin(), text.end(), nullptr, false);
-    if (document.is_discarded()) {
+    Json document;
+    try {
+        document = read_json_document(text);
+    } catch (const JsonReadError&) {
         throw ValidationError("Progress file is not valid JSON: " + path_text);
     }
     if (!document.is_object()) {
@@ -408,11 +408,25 @@ std::string progress_file_text(const ProgressState& state) {
 }
 
 std::filesystem::path default_data_folder() {
+    // Only an absolute folder will do: a relative one would put the learner's data wherever the
+    // program happened to be started.
+    const auto absolute = [](const char* text) { return text != nullptr && text[0] == '/'; };
     std::filesystem::path base;
-    if (const char* appdata = std::getenv("APPDATA")) {
+    if (const char* appdata = std::getenv("APPDATA"); absolute(appdata)) {
         base = appdata;
-    } else if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
+    } else if (const char* home = std::getenv("HOME"); absolute(home)) {
         base = home;
+    } else {
+        // The account's own home folder, as the password database names it.
+        const long suggested = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+        std::vector<char> buffer(suggested > 0 ? static_cast<std::size_t>(suggested) : 16384);
+        passwd entry{};
+        passwd* found = nullptr;
+        if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || found == nullptr ||
+            !absolute(found->pw_dir)) {
+            throw IoError("No home folder is known for this account: set HOME");
+        }
+        base = found->pw_dir;
     }
     return base / "Kelvara - Trelvan";
 }

@@ -254,6 +254,14 @@ TEST_F(MyPacks, DamagedFilesShowTheLoadFailureState) {
         {"pack with a byte-order mark",
          [](MyPacks& t) { write_text(t.installed(), "\xEF\xBB\xBF" + read_text(t.installed())); },
          [](MyPacks&) { return std::string("Could not read the Files & Folders pack: "); }},
+        {"pack with a number out of range",
+         [](MyPacks& t) { write_text(t.installed(), R"({"id": "files-and-folders", "size": 1e400})"); },
+         [](MyPacks&) {
+             return std::string("Could not read the Files & Folders pack: parse error at line 1, column 37");
+         }},
+        {"progress with a number out of range",
+         [](MyPacks& t) { write_text(t.progress(), R"({"version": -1e999})"); },
+         [](MyPacks& t) { return "Pack progress is not valid JSON: " + t.progress().string(); }},
         {"pack of another id", [](MyPacks& t) { write_text(t.installed(), R"({"id": "other"})"); },
          [](MyPacks&) { return std::string("Invalid learning pack: unexpected pack id."); }},
         {"progress not JSON", [](MyPacks& t) { write_text(t.progress(), "not json"); },
@@ -587,15 +595,17 @@ TEST_F(MyPacks, AFailedWriteLeavesNoTemporaryFileBehind) {
     install_and_open("project");
     app->pack_manager.complete_milestone(1);
     const std::string saved = read_text(progress());
-    // "progress.tmp" can be made but not written: it leads to a device that is always full.
-    fs::create_symlink("/dev/full", progress_tmp());
     const QString first = open(shipped().project.milestones[0]);
     open_page();
 
-    press(first);
+    {
+        // "progress.tmp" can be made but not written whole: the file-size limit is hit.
+        const FileSizeLimit limit(10);
+        press(first);
+    }
     ASSERT_EQ(desktop.boxes.size(), 1u);
     EXPECT_EQ(desktop.last_box().title, "Could not save project progress");
-    EXPECT_EQ(desktop.last_box().message, q("No space left on device: " + progress_tmp().string()));
+    EXPECT_EQ(desktop.last_box().message, q("File too large: " + progress_tmp().string()));
     EXPECT_FALSE(fs::exists(fs::symlink_status(progress_tmp())));
     EXPECT_EQ(read_text(progress()), saved);
 
@@ -611,6 +621,7 @@ TEST_F(MyPacks, FailedInstallsShowTheirBoxAndLeaveNoTemporaryFile) {
         std::function<void(MyPacks&)> setup;
         QString shown_before;  // a button of the state the page must stay in
         std::function<std::string(MyPacks&)> message;
+        bool copy_cannot_be_written = false;  // the file-size limit stops writing the copy
     };
     const std::vector<Case> cases{
         {"a folder where the pack must go",
@@ -619,13 +630,9 @@ TEST_F(MyPacks, FailedInstallsShowTheirBoxAndLeaveNoTemporaryFile) {
         {"a file where the install folder must go", [](MyPacks& t) { write_text(t.install_dir(), "a file"); },
          "Install free sample pack",
          [](MyPacks& t) { return "Not a directory: " + t.install_dir().string(); }},
-        {"repair: the copy cannot be written",
-         [](MyPacks& t) {
-             write_text(t.installed(), "damaged");
-             fs::create_symlink("/dev/full", t.pack_tmp());
-         },
-         "Repair pack installation",
-         [](MyPacks& t) { return "No space left on device: " + t.pack_tmp().string(); }},
+        {"repair: the copy cannot be written", [](MyPacks& t) { write_text(t.installed(), "damaged"); },
+         "Repair pack installation", [](MyPacks& t) { return "File too large: " + t.pack_tmp().string(); },
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -635,7 +642,13 @@ TEST_F(MyPacks, FailedInstallsShowTheirBoxAndLeaveNoTemporaryFile) {
         const QPointer<QWidget> page = current_page();
         desktop.boxes.clear();
 
-        press(c.shown_before);
+        {
+            std::optional<FileSizeLimit> limit;
+            if (c.copy_cannot_be_written) {
+                limit.emplace(100);
+            }
+            press(c.shown_before);
+        }
         finish_deletions();
         ASSERT_EQ(desktop.boxes.size(), 1u);
         EXPECT_EQ(desktop.last_box().kind, "error");

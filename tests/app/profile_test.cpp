@@ -392,6 +392,9 @@ TEST_F(ProfilePage, NewPictureIsCopiedUnderARandomNameAndTheOldCopyDeleted) {
             .hasMatch())
         << stored.toStdString();
     EXPECT_EQ(read_text(saved_picture()), read_text(chosen));
+    // The copy is the account's alone, whatever the learner's own file allowed.
+    EXPECT_EQ(fs::status(saved_picture()).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_FALSE(fs::exists(old_copy));
     EXPECT_TRUE(fs::exists(chosen));
     EXPECT_EQ(pictures().size(), 1u);

@@ -4,6 +4,9 @@
 #include "content/shop.hpp"
 
 #include <QBoxLayout>
+#include <QImage>
+#include <QLineEdit>
+#include <QTextEdit>
 #include <QScrollArea>
 #include <QTest>
 #include <regex>
@@ -359,6 +362,34 @@ TEST_F(Shop, CompletionRebuildsProfileOrReturnsToTheShop) {
         EXPECT_EQ(app->page, rebuilt);
         EXPECT_NE(app->canvas, canvas) << "the page was not built again";
     }
+}
+
+TEST_F(Shop, CompletionOverTheProfileKeepsWhatWasTypedButNotSaved) {
+    start_shop();
+    open_checkout(PRO);
+    app->show_page("Profile");
+    const std::filesystem::path picture = folder.path() / "mine" / "portrait.png";
+    std::filesystem::create_directories(picture.parent_path());
+    QImage image(20, 10, QImage::Format_RGB32);
+    image.fill(Qt::green);
+    ASSERT_TRUE(image.save(QString::fromStdString(picture.string()), "PNG"));
+    desktop.next_file = QString::fromStdString(picture.string());
+    button("Choose PNG or GIF")->click();
+    root->findChild<QLineEdit*>("full_name")->setText("Ada Lovelace");
+    root->findChild<QTextEdit*>("address")->setPlainText("1 Analytical Row\nLondon");
+
+    EXPECT_EQ(pay().status, 200);
+    ASSERT_TRUE(checkout_ends());
+    EXPECT_EQ(desktop.last_box().title, "Demo checkout complete");
+    EXPECT_EQ(app->page, "Profile");
+    // The page is new, the learner's unsaved work is still in it.
+    EXPECT_EQ(app->body->findChild<QLineEdit*>("full_name")->text(), "Ada Lovelace");
+    EXPECT_EQ(app->body->findChild<QTextEdit*>("address")->toPlainText(), "1 Analytical Row\nLondon");
+    EXPECT_EQ(app->body->findChild<QLineEdit*>("email")->text(), "");
+    EXPECT_EQ(app->profile_picture_draft, QString::fromStdString(picture.string()));
+    EXPECT_EQ(app->profile_picture_preview->pixmap().size(), QSize(20, 10));
+    EXPECT_EQ(store->state().profile_full_name, "");
+    EXPECT_EQ(store->state().demo_purchases, std::vector<std::string>{"pro"});
 }
 
 // The launcher reporting no browser, failing with its own error, or failing with an IoError: the

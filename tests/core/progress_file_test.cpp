@@ -1,8 +1,12 @@
 // Loading and saving progress.json: every rule of the load, the exact file layout, atomic saves.
 
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
+#include <optional>
 
 #include "progress/files.hpp"
 #include "progress/progress.hpp"
@@ -52,19 +56,46 @@ TEST_F(ProgressFile, MissingFileGivesDefaultsAndWritesNothing) {
     EXPECT_FALSE(std::filesystem::exists(file().parent_path()));
 }
 
-TEST_F(ProgressFile, DefaultLocationFollowsAppdataThenHome) {
-    const char* saved_appdata = std::getenv("APPDATA");
-    const std::string restore = saved_appdata ? saved_appdata : "";
-    setenv("APPDATA", "/srv/appdata", 1);
-    EXPECT_EQ(default_progress_path(), std::filesystem::path("/srv/appdata/Kelvara - Trelvan/progress.json"));
-    setenv("APPDATA", "", 1);
-    EXPECT_EQ(default_progress_path(), std::filesystem::path("Kelvara - Trelvan/progress.json"));
-    unsetenv("APPDATA");
-    EXPECT_EQ(default_progress_path(),
-              std::filesystem::path(std::getenv("HOME")) / "Kelvara - Trelvan" / "progress.json");
-    if (saved_appdata) {
-        setenv("APPDATA", restore.c_str(), 1);
+TEST_F(ProgressFile, DefaultLocationFollowsAppdataThenHomeThenTheAccount) {
+    const auto saved = [](const char* name) -> std::optional<std::string> {
+        const char* value = std::getenv(name);
+        return value ? std::optional<std::string>(value) : std::nullopt;
+    };
+    const std::optional<std::string> saved_appdata = saved("APPDATA");
+    const std::optional<std::string> saved_home = saved("HOME");
+    const auto set = [](const char* name, const std::optional<std::string>& value) {
+        if (value) {
+            setenv(name, value->c_str(), 1);
+        } else {
+            unsetenv(name);
+        }
+    };
+    const std::filesystem::path account_home = ::getpwuid(::getuid())->pw_dir;
+    ASSERT_TRUE(account_home.is_absolute());
+    const std::filesystem::path file_name = std::filesystem::path("Kelvara - Trelvan") / "progress.json";
+
+    struct Case {
+        std::optional<std::string> appdata, home;
+        std::filesystem::path base;
+    };
+    const Case cases[] = {
+        {"/srv/appdata", "/home/learner", "/srv/appdata"},
+        {"", "/home/learner", "/home/learner"},          // never a folder relative to where it starts
+        {"appdata", "/home/learner", "/home/learner"},
+        {std::nullopt, "/home/learner", "/home/learner"},
+        {std::nullopt, std::nullopt, account_home},      // the account's home from the password database
+        {std::nullopt, "", account_home},
+        {"", "learner", account_home},
+    };
+    for (const Case& c : cases) {
+        set("APPDATA", c.appdata);
+        set("HOME", c.home);
+        EXPECT_EQ(default_progress_path(), c.base / file_name)
+            << c.appdata.value_or("(unset)") << " " << c.home.value_or("(unset)");
+        EXPECT_TRUE(default_progress_path().is_absolute());
     }
+    set("APPDATA", saved_appdata);
+    set("HOME", saved_home);
 }
 
 TEST_F(ProgressFile, UnreadableDocumentsAreRejected) {
@@ -78,6 +109,10 @@ TEST_F(ProgressFile, UnreadableDocumentsAreRejected) {
         {"{\"profile_name\": \"\\ud800\"}", not_json},   // lone surrogate
         {"{\"xp\": 1,}", not_json},
         {"{} {}", not_json},
+        {"{\"xp\": 1e400}", not_json},  // outside the range of a double
+        {"{\"xp\": 5, \"extra\": -1e999}", not_json},
+        {std::string("{\"xp\": 5}\0garbage", 16), not_json},  // nothing after a NUL is ignored
+        {std::string("{\"xp\": 5}\0", 10), not_json},
         {"[]", not_object},
         {"\"text\"", not_object},
         {"null", not_object},

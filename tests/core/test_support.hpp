@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
+#include <csignal>
 #include <unistd.h>
 
 #include <filesystem>
@@ -69,6 +71,30 @@ private:
     int fd_;
     int original_ = 0;
     bool active_ = false;
+};
+
+// Limits the size of files this process writes for as long as it lives, so that a write fails
+// for real ("File too large") part-way, also for root. SIGXFSZ is ignored meanwhile so the write
+// returns the error instead of ending the process.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &original_);
+        previous_handler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limited = original_;
+        limited.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &original_);
+        std::signal(SIGXFSZ, previous_handler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit original_{};
+    void (*previous_handler_)(int) = SIG_DFL;
 };
 
 inline void write_text(const std::filesystem::path& path, const std::string& text) {

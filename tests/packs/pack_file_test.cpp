@@ -246,11 +246,24 @@ TEST_F(PackReading, FailuresOfTheFileAndItsTextBecomeOneValidationError) {
         {"{\"id\": \"files-and-folders\",\n \"title\": \"\xC3\x28\"}", "line 2"},  // invalid UTF-8
         {"{\"id\": \"files-and-folders\",}", "line 1, column 28"},
         {valid + " {}", "line 1"},
+        {"{\"id\": \"files-and-folders\",\n \"size\": 1e400}", "line 2, column 10: number out of range"},
+        {"{\"version\": -1e999}", "line 1, column 13: number out of range"},
+        {valid + std::string("\0garbage", 8), "line 1, column " + std::to_string(valid.size() + 1)},
+        // The reason stays, the text read (which may be any bytes) does not.
+        {"{\"id\": tru\xFF}", "line 1, column 11: syntax error while parsing value - invalid literal"},
     };
     for (const auto& [text, position] : broken_texts) {
         const std::string message = read_error(text);
-        EXPECT_TRUE(message.starts_with(prefix + "parse error at " + position)) << message;
+        EXPECT_TRUE(message.starts_with(prefix + "parse error at " + position)) << message << "\n" << position;
         EXPECT_EQ(message.find("[json.exception"), std::string::npos) << message;
+        EXPECT_EQ(message.find("last read"), std::string::npos) << message;
+    }
+    // Read from memory, the same text gives the same message.
+    try {
+        (void)_parse_pack("{\"a\": 1e400}");
+        ADD_FAILURE() << "an out-of-range number was accepted";
+    } catch (const ValidationError& error) {
+        EXPECT_STREQ(error.what(), (prefix + "parse error at line 1, column 7: number out of range").c_str());
     }
     // A valid JSON text that breaks a rule gives the rule's message, not the reading message.
     EXPECT_EQ(read_error("[]"), PACK_ID_MESSAGE);

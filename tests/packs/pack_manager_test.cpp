@@ -23,6 +23,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
+using testing::FileSizeLimit;
+using testing::FolderFlag;
 using testing::read_text;
 using testing::TempFolder;
 using testing::write_text;
@@ -188,26 +190,79 @@ TEST_F(PackManagerTest, FailedInstallsLeaveNoTemporaryFileAndKeepTheEarlierCopy)
     EXPECT_EQ(read_text(installed() / "keep.txt"), "mine");
     fs::remove_all(installed());
 
-    // Writing the copy fails: a folder stands where the temporary file must go. It is not the
-    // install's to delete, and the earlier copy stays as it was.
+    // Writing the copy fails after "files-and-folders.tmp" was made: the file-size limit is hit.
     write_text(installed(), "earlier copy");
-    write_text(pack_tmp() / "keep.txt", "mine");
-    EXPECT_EQ(io_error([&] { manager.install(); }), "Is a directory: " + pack_tmp().string());
-    EXPECT_EQ(read_text(installed()), "earlier copy");
-    EXPECT_EQ(read_text(pack_tmp() / "keep.txt"), "mine");
-    fs::remove_all(pack_tmp());
-
-    // Writing the copy fails after "files-and-folders.tmp" was made: it leads to a full device.
-    fs::create_symlink("/dev/full", pack_tmp());
-    EXPECT_EQ(io_error([&] { manager.install(); }), "No space left on device: " + pack_tmp().string());
+    {
+        const FileSizeLimit limit(100);
+        EXPECT_EQ(io_error([&] { manager.install(); }), "File too large: " + pack_tmp().string());
+    }
     EXPECT_EQ(read_text(installed()), "earlier copy");
     EXPECT_FALSE(fs::exists(fs::symlink_status(pack_tmp())));
+
+    // The temporary file cannot be deleted after the rename failed (entries of an append-only
+    // folder can be added but not removed): that failure is the one reported.
+    fs::remove(installed());
+    write_text(installed() / "keep.txt", "mine");
+    {
+        const FolderFlag append_only(install_dir(), FS_APPEND_FL);
+        if (append_only.active()) {
+            EXPECT_EQ(io_error([&] { manager.install(); }), "Operation not permitted: " + pack_tmp().string());
+        }
+    }
+    fs::remove(pack_tmp());
+    fs::remove_all(installed());
+    write_text(installed(), "earlier copy");
 
     // The install folder cannot be made: the data folder is a regular file.
     fs::remove_all(data_dir());
     write_text(data_dir(), "a file");
     EXPECT_EQ(io_error([&] { manager.install(); }), "Not a directory: " + install_dir().string());
     EXPECT_EQ(read_text(data_dir()), "a file");
+}
+
+TEST_F(PackManagerTest, LeftoversAtTheTemporaryPathsNeitherBlockNorRedirectWrites) {
+    const fs::path outside = data_dir().parent_path() / "outside.txt";
+    struct Case {
+        const char* name;
+        fs::path temporary;
+        std::function<void()> leftover;
+    };
+    const std::vector<Case> cases{
+        {"a folder with content at files-and-folders.tmp", pack_tmp(),
+         [&] { write_text(pack_tmp() / "inside" / "keep.txt", "old"); }},
+        {"a link at files-and-folders.tmp", pack_tmp(), [&] { fs::create_symlink(outside, pack_tmp()); }},
+        {"a link at progress.tmp", progress_tmp(), [&] { fs::create_symlink(outside, progress_tmp()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        manager.uninstall();
+        write_text(outside, "not the app's");
+        fs::create_directories(install_dir());
+        c.leftover();
+
+        manager.install();
+        manager.complete_lesson("paths-with-pathlib");
+        EXPECT_EQ(read_text(installed()), read_text(shipped()));
+        EXPECT_EQ(manager.get_progress()->completed_lessons, std::vector<std::string>{"paths-with-pathlib"});
+        EXPECT_FALSE(fs::exists(fs::symlink_status(c.temporary)));
+        EXPECT_EQ(read_text(outside), "not the app's");
+    }
+}
+
+TEST_F(PackManagerTest, PackFilesAreTheAccountsAlone) {
+    const mode_t saved_umask = ::umask(022);
+    manager.install();
+    manager.complete_lesson("paths-with-pathlib");
+    ::umask(saved_umask);
+    const auto mode = [](const fs::path& path) {
+        struct stat status {};
+        EXPECT_EQ(::stat(path.c_str(), &status), 0) << path;
+        return status.st_mode & 07777;
+    };
+    EXPECT_EQ(mode(data_dir()), 0700u);
+    EXPECT_EQ(mode(install_dir()), 0700u);
+    EXPECT_EQ(mode(installed()), 0600u);
+    EXPECT_EQ(mode(progress()), 0600u);
 }
 
 // Gives each text in turn to the next reader of the FIFO at `path`, so that reading the "same file"
@@ -306,6 +361,9 @@ TEST_F(PackManagerTest, ProgressFileRules) {
         {"{\"completed_lessons\": []", not_json},
         {"\xEF\xBB\xBF{}", not_json},
         {"{\"completed_lessons\": [\"\xC3\x28\"]}", not_json},
+        {"{\"version\": -1e999}", not_json},
+        {"{\"completed_lessons\": [], \"size\": 1e400}", not_json},
+        {std::string("{}\0{\"completed_lessons\": 5}", 26), not_json},
         {"[]", "Pack progress must be a JSON object: " + path},
         {"null", "Pack progress must be a JSON object: " + path},
         {R"({"completed_lessons": ["reading-and-writing-text", "paths-with-pathlib", "paths-with-pathlib"]})",
@@ -427,11 +485,13 @@ TEST_F(PackManagerTest, FailedProgressWritesKeepTheFileAndLeaveNoTemporaryFile) 
     EXPECT_EQ(read_text(progress()), R"({"completed_milestones": [7]})");
     EXPECT_FALSE(fs::exists(progress_tmp()));
 
-    // Writing fails once "progress.tmp" exists: it leads to a device that is always full.
+    // Writing fails once "progress.tmp" exists: the file-size limit is hit.
     write_text(progress(), saved);
-    fs::create_symlink("/dev/full", progress_tmp());
-    EXPECT_EQ(io_error([&] { manager.complete_lesson("reading-and-writing-text"); }),
-              "No space left on device: " + progress_tmp().string());
+    {
+        const FileSizeLimit limit(10);
+        EXPECT_EQ(io_error([&] { manager.complete_lesson("reading-and-writing-text"); }),
+                  "File too large: " + progress_tmp().string());
+    }
     EXPECT_EQ(read_text(progress()), saved);
     EXPECT_FALSE(fs::exists(fs::symlink_status(progress_tmp())));
 }
