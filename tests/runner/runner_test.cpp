@@ -7,6 +7,7 @@
 #include <netinet/in.h>
 #include <signal.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -331,6 +332,45 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(std::get<0>(info.param) ? "Isolated_" : "Unisolated_") +
                run_cases()[std::get<1>(info.param)].name;
     });
+
+// The application is killed while a program runs: the program goes with it.
+class DyingApp : public ::testing::TestWithParam<bool> {};
+
+TEST_P(DyingApp, TakesItsRunningProgramAlong) {
+    const bool isolated = GetParam();
+    const std::string marker = "kelvara-orphan-" + std::to_string(getpid()) + (isolated ? "-isolated" : "-plain");
+    const std::shared_ptr<PracticeRunner> runner = runner_for(isolated);
+    RunRequest request;
+    request.code = "import os, sys\nos.execv(sys.executable, [sys.executable, \"-c\", \"while True: pass\", \"" +
+                   marker + "\"])";
+    request.limits.wall_time = std::chrono::milliseconds(60000);
+    const pid_t app = fork();
+    ASSERT_GE(app, 0);
+    if (app == 0) {
+        runner->run(request);
+        _exit(0);
+    }
+    bool started = false;
+    for (int wait = 0; wait < 500 && !started; ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        started = !processes_with(marker).empty();
+    }
+    kill(app, SIGKILL);
+    waitpid(app, nullptr, 0);
+    ASSERT_TRUE(started) << "the program never started";
+    std::vector<int> left = processes_with(marker);
+    for (int wait = 0; wait < 100 && !left.empty(); ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        left = processes_with(marker);
+    }
+    EXPECT_TRUE(left.empty()) << "the program outlived the application";
+    for (const int pid : left) {
+        kill(pid, SIGKILL);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(All, DyingApp, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "Isolated" : "Unisolated"); });
 
 }  // namespace
 }  // namespace kelvara
