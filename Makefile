@@ -3,9 +3,10 @@ JOBS ?= $(shell nproc)
 BUILD ?= build
 SAN_BUILD ?= build-sanitize
 BENCH_BUILD ?= build-bench
+PACKAGE_BUILD ?= build-package
 CMAKE_FLAGS ?=
 
-.PHONY: deps run test sanitize bench screenshots fuzz format
+.PHONY: deps run test sanitize bench screenshots package fuzz format
 
 deps:
 	@scripts/install-deps
@@ -41,8 +42,21 @@ bench: deps
 screenshots: deps
 	@BUILD=$(BUILD) JOBS=$(JOBS) scripts/screenshots
 
+# The Debian package, built with Debian's own hardening flags and without the development build's
+# fallback to the source tree's content_packs; the .deb lands in this folder.
+package: deps
+	@cmake -S . -B $(PACKAGE_BUILD) -DCMAKE_BUILD_TYPE=Release -DKELVARA_BUILD_BENCH=OFF \
+		-DKELVARA_SOURCE_PACKS_FALLBACK=OFF \
+		-DCMAKE_CXX_FLAGS="$$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get CXXFLAGS) $$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get CPPFLAGS)" \
+		-DCMAKE_EXE_LINKER_FLAGS="$$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get LDFLAGS)" \
+		$(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(PACKAGE_BUILD) -j $(JOBS) --target kelvara kelvara_package_docs
+	@cd $(PACKAGE_BUILD) && cpack -G DEB >/dev/null
+	@cp $(PACKAGE_BUILD)/kelvara_*.deb .
+	@ls kelvara_*.deb
+
 # Each fuzzer runs FUZZ_SECONDS (default 10 minutes) from the seeds in fuzz/corpus/; what it finds
-# goes to build-fuzz/corpus/ and crash files to build-fuzz/.
+# goes to build-fuzz/corpus/ and crash files to build-fuzz/. The JSON targets use fuzz/json.dict.
 FUZZ_SECONDS ?= 600
 FUZZ_TARGETS ?= progress_load iso_date pack_file pack_progress checkout
 fuzz:
@@ -52,7 +66,8 @@ fuzz:
 	@set -e; for t in $(FUZZ_TARGETS); do \
 		mkdir -p build-fuzz/corpus/$$t; \
 		echo "== fuzz_$$t for $(FUZZ_SECONDS) s"; \
-		(cd build-fuzz && fuzz/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+		dict=""; case $$t in progress_load|pack_file|pack_progress) dict="-dict=../fuzz/json.dict";; esac; \
+		(cd build-fuzz && fuzz/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 $$dict \
 			corpus/$$t ../fuzz/corpus/$$t 2>&1 | grep -E "^(#[0-9]+[[:space:]]+DONE|stat::|==|SUMMARY|Done)" || true); \
 	done
 

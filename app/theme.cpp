@@ -11,14 +11,18 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QProgressBar>
+#include <QProxyStyle>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QStyleOptionButton>
+#include <QStyleOptionSlider>
 #include <QStylePainter>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <algorithm>
 #include <cmath>
+#include <deque>
 
 namespace kelvara::ui {
 
@@ -39,6 +43,68 @@ void set_colours(QWidget* widget, const QColor& background, const QColor& text) 
     palette.setColor(QPalette::WindowText, text);
     widget->setPalette(palette);
 }
+
+// Fusion keeps the pictures of button bevels and scroll bars in the process's pixmap cache, keyed
+// among other things by the identity of the palette they were painted with. Every widget here gets a
+// palette of its own (set_colours), so each rebuilt page would add the same pictures under new keys
+// until the cache is full (10 MiB by default). Painting with one shared palette per set of colours
+// lets a rebuilt page find its pictures already cached.
+class SharedPaletteStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option)) {
+            QStyleOptionButton shared = *button;
+            shared.palette = shared_palette(button->palette);
+            QProxyStyle::drawPrimitive(element, &shared, painter, widget);
+        } else {
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+        }
+    }
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option)) {
+            QStyleOptionButton shared = *button;
+            shared.palette = shared_palette(button->palette);
+            QProxyStyle::drawControl(element, &shared, painter, widget);
+        } else {
+            QProxyStyle::drawControl(element, option, painter, widget);
+        }
+    }
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override {
+        if (const auto* slider = qstyleoption_cast<const QStyleOptionSlider*>(option)) {
+            QStyleOptionSlider shared = *slider;
+            shared.palette = shared_palette(slider->palette);
+            QProxyStyle::drawComplexControl(control, &shared, painter, widget);
+        } else {
+            QProxyStyle::drawComplexControl(control, option, painter, widget);
+        }
+    }
+
+private:
+    // A copy of the first palette seen with the same colours: copies share their cache key. Only
+    // the user-interface thread paints, and the app uses a handful of colour sets.
+    static QPalette shared_palette(const QPalette& palette) {
+        static std::deque<QPalette> known;
+        auto found = std::find(known.begin(), known.end(), palette);
+        if (found == known.end()) {
+            if (known.size() >= MAX_SHARED_PALETTES) {
+                return palette;
+            }
+            found = known.insert(known.end(), palette);
+        }
+        QPalette shared = *found;
+        shared.setCurrentColorGroup(palette.currentColorGroup());  // not part of the shared data
+        return shared;
+    }
+
+    static constexpr std::size_t MAX_SHARED_PALETTES = 64;
+};
 
 // A card: SURFACE with a one-pixel LINE border drawn inside its edge.
 class CardFrame : public QFrame {
@@ -231,7 +297,7 @@ QFont font(Face face, int points, bool bold) {
 
 void setup_styles(QApplication& application) {
     // The look must not depend on the desktop's theme: Fusion everywhere, with our own palette.
-    application.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    application.setStyle(new SharedPaletteStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
     QFont::insertSubstitutions(BODY_FAMILY, {QStringLiteral("Noto Sans"), QStringLiteral("DejaVu Sans"),
                                              QStringLiteral("Noto Color Emoji")});
     QFont::insertSubstitutions(QStringLiteral("Segoe UI Semibold"),

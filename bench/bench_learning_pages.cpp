@@ -13,8 +13,8 @@
 #include <map>
 #include <memory>
 
-#include "app/desktop.hpp"
 #include "app/kelvara_app.hpp"
+#include "bench/silent_desktop.hpp"
 #include "content/curriculum.hpp"
 #include "progress/progress.hpp"
 
@@ -24,20 +24,7 @@ using namespace kelvara;
 
 const Date TODAY{2026, 12, 16};
 
-// The pages are only rebuilt here; nothing is ever asked or opened.
-class SilentDesktop : public Desktop {
-public:
-    void show_error(QWidget*, const QString&, const QString&) override {}
-    void show_warning(QWidget*, const QString&, const QString&) override {}
-    void show_information(QWidget*, const QString&, const QString&) override {}
-    bool ask_yes_no(QWidget*, const QString&, const QString&) override { return false; }
-    std::optional<QString> choose_file(QWidget*, const QString&, const QString&,
-                                       const QStringList&) override {
-        return std::nullopt;
-    }
-    void copy_to_clipboard(const QString&) override {}
-    bool open_in_browser(const QString&, bool) override { return true; }
-};
+using bench::SilentDesktop;
 
 // A learner half-way: six lessons, two hints of a challenge, one game finished, one project done.
 struct Session {

@@ -65,6 +65,11 @@ struct CheckoutData {
     const std::chrono::milliseconds read_timeout;
     std::atomic<bool> completed{false};
     std::atomic<int> answering{0};  // request threads under way
+
+    // Set by close(). A request thread decides on its answer (and raises the flag) under the lock
+    // and only while this is false, so once close() has set it nothing more is answered.
+    std::mutex answer_mutex;
+    bool closed = false;
 };
 
 // The listening socket and the pipe that wakes the accept loop when the session closes. Shared by
@@ -236,7 +241,8 @@ std::string_view reason(http::status status) {
     return {phrase.data(), phrase.size()};
 }
 
-std::string render_response(http::status status, std::string_view content) {
+// An answer to HEAD keeps its headers, Content-Length included, and leaves out the document.
+std::string render_response(http::status status, std::string_view content, bool with_body = true) {
     std::string document;
     document.reserve(DOCUMENT_START.size() + content.size() + DOCUMENT_END.size());
     document.append(DOCUMENT_START).append(content).append(DOCUMENT_END);
@@ -252,17 +258,19 @@ std::string render_response(http::status status, std::string_view content) {
     response += "\r\nContent-Type: text/html; charset=utf-8\r\nContent-Length: ";
     response += std::to_string(document.size());
     response += "\r\nCache-Control: no-store\r\n\r\n";
-    response += document;
+    if (with_body) {
+        response += document;
+    }
     return response;
 }
 
-std::string error_response(http::status status) {
+std::string error_response(http::status status, bool with_body) {
     std::string content = "<h1>";
     content += std::to_string(static_cast<unsigned>(status));
     content += ' ';
     content += reason(status);
     content += "</h1>";
-    return render_response(status, content);
+    return render_response(status, content, with_body);
 }
 
 std::string checkout_page(const CheckoutData& data) {
@@ -303,11 +311,14 @@ std::string route(std::string_view target, CheckoutData& data) {
 
 using Parser = http::request_parser<http::string_body>;
 
+constexpr std::string_view HEAD_START = "HEAD ";
+
 struct Connection {
     int fd = -1;
     Clock::time_point deadline;  // the whole request must have arrived by then
     std::unique_ptr<Parser> parser;
     std::string unparsed;
+    std::string method_start;  // the first bytes received, enough to tell "HEAD " from the rest
     bool received_any = false;
 };
 
@@ -366,6 +377,10 @@ ReadState read_available(Connection& connection, beast::error_code& error) {
         }
         connection.received_any = true;
         connection.unparsed.append(chunk, static_cast<std::size_t>(got));
+        if (connection.method_start.size() < HEAD_START.size()) {
+            connection.method_start.append(chunk, std::min(HEAD_START.size() - connection.method_start.size(),
+                                                           static_cast<std::size_t>(got)));
+        }
         if (parse_buffered(connection, error)) {
             return ReadState::Complete;
         }
@@ -395,15 +410,19 @@ struct Request {
     int fd;
     std::optional<http::status> failure;  // the request could not be read
     bool is_get = false;
+    bool is_head = false;  // also for a broken request that began as HEAD: its answer has no body
     std::string target;
 };
 
 Request take_request(Connection& connection, const beast::error_code& error) {
-    Request request{connection.fd, std::nullopt, false, {}};
+    Request request{connection.fd, std::nullopt, false, false, {}};
+    const auto& message = connection.parser->get();
+    // The method is known from the request line when that was parsed, else from the bytes as sent
+    // (a header too large to parse still came from a HEAD request).
+    request.is_head = message.method() == http::verb::head || connection.method_start == HEAD_START;
     if (error) {
         request.failure = status_for_error(error);
     } else {
-        const auto& message = connection.parser->get();
         request.is_get = message.method_string() == "GET";
         request.target.assign(message.target().data(), message.target().size());
     }
@@ -450,12 +469,19 @@ void linger_and_close(int fd, std::chrono::milliseconds linger) {
 
 void answer(const Request& request, CheckoutData& data, std::chrono::milliseconds linger) {
     std::string response;
-    if (request.failure) {
-        response = error_response(*request.failure);
-    } else if (!request.is_get) {
-        response = error_response(http::status::not_implemented);
-    } else {
-        response = route(request.target, data);
+    {
+        const std::lock_guard lock(data.answer_mutex);
+        if (data.closed) {
+            ::close(request.fd);  // the checkout has ended: hang up without a word
+            return;
+        }
+        if (request.failure) {
+            response = error_response(*request.failure, !request.is_head);
+        } else if (!request.is_get) {
+            response = error_response(http::status::not_implemented, !request.is_head);
+        } else {
+            response = route(request.target, data);
+        }
     }
     timeval send_timeout{};
     send_timeout.tv_sec = static_cast<time_t>(data.read_timeout.count() / 1000);
@@ -497,25 +523,39 @@ void dispatch(const Request& request, const std::shared_ptr<CheckoutData>& data)
 
 // ---- The serving loop ------------------------------------------------------------------------------
 
+void drop(Connection& connection) noexcept {
+    close_fd(connection.fd);
+}
+
 // Accepts what is waiting. The oldest waiting connection gives way when the limit is reached, so a
-// fresh request is always read.
-void accept_waiting(int listen_fd, std::vector<Connection>& connections, const CheckoutData& data) {
+// fresh request is always read. Returns false when accepting has to pause: the system refuses for
+// want of descriptors or memory and no waiting connection can give way, so trying again at once
+// would only spin.
+bool accept_waiting(int listen_fd, std::vector<Connection>& connections, const CheckoutData& data) {
     for (int accepted = 0; accepted < 64; ++accepted) {
         const int fd = ::accept4(listen_fd, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
         if (fd < 0) {
-            if ((errno == EMFILE || errno == ENFILE) && !connections.empty()) {
-                ::close(connections.front().fd);
+            const int error = errno;
+            if (error == EAGAIN || error == EWOULDBLOCK) {
+                return true;
+            }
+            if (error == EINTR || error == ECONNABORTED) {
+                continue;  // that one connection is gone; the next may be fine
+            }
+            if ((error == EMFILE || error == ENFILE) && !connections.empty()) {
+                drop(connections.front());
                 connections.erase(connections.begin());
                 continue;
             }
-            return;
+            return false;
         }
         if (connections.size() >= MockCheckoutSession::MAX_WAITING_CONNECTIONS) {
-            ::close(connections.front().fd);
+            drop(connections.front());
             connections.erase(connections.begin());
         }
         connections.push_back(open_connection(fd, data));
     }
+    return true;
 }
 
 // Waits on the wake pipe only, so that a failing poll does not spin. Returns true when woken.
@@ -524,43 +564,43 @@ bool pause_unless_woken(const Listener& listener) {
     return ::poll(&wake, 1, static_cast<int>(ACCEPT_BACKOFF.count())) > 0;
 }
 
-// Reads and dispatches requests until woken (listener given) or until no connection is left.
-void serve_connections(Listener* listener, std::vector<Connection> connections,
-                       const std::shared_ptr<CheckoutData>& data) noexcept {
+// Milliseconds from now until `when`, as poll() takes them.
+int poll_timeout(Clock::time_point when, Clock::time_point now) {
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(when - now);
+    return static_cast<int>(std::clamp<std::int64_t>(left.count(), 0, 60'000));
+}
+
+// Reads and dispatches requests until woken by close(). Then the address stops answering at once, and
+// every connection still being read is ended unanswered: the checkout is over.
+void serve(Listener& listener, const std::shared_ptr<CheckoutData>& data) noexcept {
+    std::vector<Connection> connections;
     std::vector<pollfd> fds;
+    // When the system has no descriptor for another connection and none can give way, the listening
+    // socket is left out of the poll for a moment: it would report the same connection again at once.
+    auto accept_resumes = Clock::time_point::min();
+    constexpr std::size_t first = 2;
     for (;;) {
-        if (listener == nullptr && connections.empty()) {
-            return;
-        }
+        const bool accepting = Clock::now() >= accept_resumes;
         fds.clear();
-        if (listener != nullptr) {
-            fds.push_back({listener->listen_fd, POLLIN, 0});
-            fds.push_back({listener->wake_read, POLLIN, 0});
-        }
-        const std::size_t first = fds.size();
-        auto earliest = Clock::time_point::max();
+        fds.push_back({accepting ? listener.listen_fd : -1, POLLIN, 0});  // poll skips a negative fd
+        fds.push_back({listener.wake_read, POLLIN, 0});
+        auto wake_at = accepting ? Clock::time_point::max() : accept_resumes;
         for (const Connection& connection : connections) {
             fds.push_back({connection.fd, POLLIN, 0});
-            earliest = std::min(earliest, connection.deadline);
+            wake_at = std::min(wake_at, connection.deadline);
         }
-        int timeout = -1;
-        if (!connections.empty()) {
-            const auto left = std::chrono::ceil<std::chrono::milliseconds>(earliest - Clock::now());
-            timeout = static_cast<int>(std::clamp<std::int64_t>(left.count(), 0, 60'000));
-        }
+        const int timeout = wake_at == Clock::time_point::max() ? -1 : poll_timeout(wake_at, Clock::now());
         const int ready = ::poll(fds.data(), fds.size(), timeout);
         if (ready < 0 && errno != EINTR) {
             // Nothing sensible is left to wait on; give up the connections rather than spin.
-            for (Connection& connection : connections) {
-                ::close(connection.fd);
-            }
+            std::for_each(connections.begin(), connections.end(), drop);
             connections.clear();
-            if (listener == nullptr || pause_unless_woken(*listener)) {
+            if (pause_unless_woken(listener)) {
                 break;
             }
             continue;
         }
-        if (listener != nullptr && ready > 0 && fds[1].revents != 0) {
+        if (ready > 0 && fds[1].revents != 0) {
             break;
         }
         const auto now = Clock::now();
@@ -575,40 +615,25 @@ void serve_connections(Listener* listener, std::vector<Connection> connections,
                     dispatch(take_request(connection, error), data);
                     finished = true;
                 } else if (state == ReadState::Dropped) {
-                    ::close(connection.fd);
+                    drop(connection);
                     finished = true;
                 }
             }
             if (!finished && now >= connection.deadline) {
-                ::close(connection.fd);  // too slow: dropped without an answer
+                drop(connection);  // too slow: dropped without an answer
                 finished = true;
             }
             if (finished) {
                 connections.erase(connections.begin() + static_cast<std::ptrdiff_t>(i));
             }
         }
-        if (listener != nullptr && ready > 0 && fds[0].revents != 0) {
-            accept_waiting(listener->listen_fd, connections, *data);
+        if (accepting && ready > 0 && fds[0].revents != 0 &&
+            !accept_waiting(listener.listen_fd, connections, *data)) {
+            accept_resumes = now + ACCEPT_BACKOFF;
         }
     }
-    // Woken by close(): the address stops answering at once, and requests already being read are
-    // finished on a thread of their own, which owns everything it touches.
-    listener->close_listener();
-    if (!connections.empty()) {
-        try {
-            std::thread([connections = std::move(connections), data]() mutable {
-                serve_connections(nullptr, std::move(connections), data);
-            }).detach();
-        } catch (...) {
-            for (Connection& connection : connections) {
-                ::close(connection.fd);
-            }
-        }
-    }
-}
-
-void serve(Listener& listener, const std::shared_ptr<CheckoutData>& data) noexcept {
-    serve_connections(&listener, {}, data);
+    listener.close_listener();
+    std::for_each(connections.begin(), connections.end(), drop);
 }
 
 }  // namespace
@@ -657,9 +682,15 @@ void MockCheckoutSession::close() noexcept {
         _server->close_listener();
         return;
     }
-    // The loop closes the listening socket before it signals, so once it has signalled the address
-    // refuses connections. Its only blocking call is the poll that the wake byte ends, so this takes
-    // well under a millisecond; the bound keeps the UI responsive if the system stalls the thread.
+    {
+        // From here on request threads answer nothing, whichever connection they came from.
+        const std::lock_guard lock(_data->answer_mutex);
+        _data->closed = true;
+    }
+    // The loop closes the listening socket and every connection it is reading before it signals, so
+    // once it has signalled the address refuses connections and nothing open is left. Its only
+    // blocking call is the poll that the wake byte ends, so this takes well under a millisecond; the
+    // bound keeps the UI responsive if the system stalls the thread.
     _server->wake();
     if (_thread_done.wait_for(CLOSE_WAIT) == std::future_status::ready) {
         _thread.join();

@@ -55,8 +55,9 @@ public:
     // serving thread cannot be started, and std::logic_error after close().
     std::string start();
 
-    // Stops serving and releases the port, which then refuses connections. Safe to call any number
-    // of times and without start(). Blocks for at most about 2 seconds.
+    // Stops serving and releases the port, which then refuses connections. Every connection whose
+    // request has not been answered yet is ended: nothing is answered after close(). Safe to call any
+    // number of times and without start(). Blocks for at most about 2 seconds.
     void close() noexcept;
 
     // Whether the completion request has arrived; never waits. Stays readable after close().

@@ -1,22 +1,15 @@
-// Pack files: any bytes are read and validated, or refused with a ValidationError.
-
-#include <unistd.h>
+// Pack files: any bytes are read and validated, or refused with a ValidationError. The text is
+// read from memory, so the fuzzer spends its time in the reader and validator, not in file writes.
 
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
+#include <string_view>
 
 #include "packs/packs.hpp"
+#include "progress/errors.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const std::filesystem::path file = std::filesystem::temp_directory_path() /
-                                              ("kelvara-fuzz-pack-" + std::to_string(::getpid()) + ".json");
-    {
-        std::ofstream out(file, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-    }
     try {
-        (void)kelvara::_read_pack(file);
+        (void)kelvara::_parse_pack(std::string_view(reinterpret_cast<const char*>(data), size));
     } catch (const kelvara::ValidationError&) {
     }
     return 0;

@@ -1,27 +1,15 @@
-// Pack progress files: any bytes load or are refused with a ValidationError.
-
-#include <unistd.h>
+// Pack progress files: any bytes load or are refused with a ValidationError. Read from memory.
 
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
+#include <string_view>
 
 #include "packs/packs.hpp"
+#include "progress/errors.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("kelvara-fuzz-packs-" + std::to_string(::getpid()));
-    static kelvara::PackManager manager = [] {
-        kelvara::PackManager made(folder);
-        made.install();
-        return made;
-    }();
-    {
-        std::ofstream out(manager.progress_path(), std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-    }
     try {
-        (void)manager.get_progress();
+        (void)kelvara::_parse_pack_progress(std::string_view(reinterpret_cast<const char*>(data), size),
+                                            "progress.json");
     } catch (const kelvara::ValidationError&) {
     }
     return 0;

@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <exception>
+#include <map>
 #include <memory>
 #include <optional>
 #include <regex>
@@ -350,7 +351,6 @@ TEST_F(RunningCheckout, OtherMethodsAndBadRequestsGetErrorAnswersAndNeverRaiseTh
     const std::vector<Case> cases = {
         {"post", "POST " + complete + " HTTP/1.0\r\nContent-Length: 3\r\n\r\na=b",
          "HTTP/1.0 501 Not Implemented"},
-        {"head", "HEAD " + complete + " HTTP/1.0\r\n\r\n", "HTTP/1.0 501 Not Implemented"},
         {"lower-case get", "get " + complete + " HTTP/1.0\r\n\r\n", "HTTP/1.0 501 Not Implemented"},
         {"delete", "DELETE " + complete + " HTTP/1.1\r\nHost: x\r\n\r\n", "HTTP/1.0 501 Not Implemented"},
         {"garbage", "\x01\x02 garbage\r\n\r\n", "HTTP/1.0 400 Bad Request"},
@@ -372,7 +372,20 @@ TEST_F(RunningCheckout, OtherMethodsAndBadRequestsGetErrorAnswersAndNeverRaiseTh
          "HTTP/1.0 431 Request Header Fields Too Large"},
         {"body too large", "GET " + complete + " HTTP/1.0\r\nContent-Length: 1000000\r\n\r\n",
          "HTTP/1.0 413 Payload Too Large"},
+        // An answer to HEAD has no body, whatever its status.
+        {"head", "HEAD " + complete + " HTTP/1.0\r\n\r\n", "HTTP/1.0 501 Not Implemented"},
+        {"head of the page", "HEAD /" + session.token() + " HTTP/1.1\r\nHost: x\r\n\r\n",
+         "HTTP/1.0 501 Not Implemented"},
+        {"head, bad header line", "HEAD " + complete + " HTTP/1.0\r\nno colon here\r\n\r\n",
+         "HTTP/1.0 400 Bad Request"},
+        {"head, header too large",
+         "HEAD " + complete + " HTTP/1.0\r\nX-Fill: " + std::string(32 * 1024, 'a') + "\r\n\r\n",
+         "HTTP/1.0 431 Request Header Fields Too Large"},
+        {"head, body too large", "HEAD " + complete + " HTTP/1.0\r\nContent-Length: 1000000\r\n\r\n",
+         "HTTP/1.0 413 Payload Too Large"},
     };
+    // The length of each status's document, from the answers with a body, for the HEAD answers.
+    std::map<std::string, std::size_t> document_length;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Client client(port);
@@ -387,7 +400,15 @@ TEST_F(RunningCheckout, OtherMethodsAndBadRequestsGetErrorAnswersAndNeverRaiseTh
         const std::vector<std::string> names = {"Server", "Date", "Content-Type", "Content-Length",
                                                 "Cache-Control"};
         EXPECT_EQ(header_names(answer), names);
-        EXPECT_EQ(header(answer, "Content-Length"), std::to_string(answer.body.size()));
+        if (c.request.rfind("HEAD ", 0) == 0) {
+            EXPECT_EQ(answer.body, "");
+            ASSERT_EQ(document_length.count(c.status_line), 1u);
+            EXPECT_EQ(header(answer, "Content-Length"), std::to_string(document_length[c.status_line]));
+        } else {
+            EXPECT_EQ(header(answer, "Content-Length"), std::to_string(answer.body.size()));
+            EXPECT_GT(answer.body.size(), 0u);
+            document_length[c.status_line] = answer.body.size();
+        }
         EXPECT_FALSE(session.completed());
     }
     // The server is still serving after all of that.
@@ -458,38 +479,55 @@ TEST(MockCheckoutLifecycle, CloseReleasesThePortWithOrWithoutStartAndIsIdempoten
     }
 }
 
-// Requests still being read when the session is closed and destroyed go on to be answered: their
-// threads own what they read. Under AddressSanitizer this also proves that nothing they touch was
-// freed with the session.
-TEST(MockCheckoutLifecycle, CloseIsPromptWithSilentClientsAndRequestsInFlight) {
+// Connections that are open when the session closes are ended with it, whatever they had sent:
+// nothing that arrives on them afterwards is answered, so a browser tab left open cannot complete a
+// checkout that was cancelled. The session is destroyed at the end: under AddressSanitizer this also
+// shows that nothing still running touches what went with it.
+TEST(MockCheckoutLifecycle, CloseEndsEveryOpenConnectionSoNothingIsAnsweredAfterIt) {
+    struct Case {
+        std::string name;
+        std::string before_close;  // sent while the session serves
+        std::string after_close;   // the rest of the completion request
+    };
+    const std::string token_slot = "{token}";
+    const std::vector<Case> cases = {
+        {"idle", "", "GET /{token}/complete HTTP/1.0\r\n\r\n"},
+        {"part of the request line", "GET /{token}", "/complete HTTP/1.0\r\n\r\n"},
+        {"headers not finished", "GET /{token}/complete HTTP/1.0\r\nHost: 127.0.0.1\r\n", "\r\n"},
+        {"body not finished", "GET /{token}/complete HTTP/1.0\r\nContent-Length: 4\r\n\r\nab", "cd"},
+    };
     auto session = std::make_unique<MockCheckoutSession>("Pro", "$5.00");
     session->start();
     const unsigned port = port_of(*session);
-    const std::string token = session->token();
-
-    Client silent(port);
-    std::vector<std::unique_ptr<Client>> in_flight;
-    for (int i = 0; i < 8; ++i) {
-        in_flight.push_back(std::make_unique<Client>(port));
-        ASSERT_TRUE(in_flight.back()->send("GET /" + token));
+    auto with_token = [&](std::string text) {
+        for (auto at = text.find(token_slot); at != std::string::npos; at = text.find(token_slot)) {
+            text.replace(at, token_slot.size(), session->token());
+        }
+        return text;
+    };
+    std::vector<std::unique_ptr<Client>> clients;
+    for (const auto& c : cases) {
+        clients.push_back(std::make_unique<Client>(port));
+        ASSERT_TRUE(clients.back()->send(with_token(c.before_close)));
     }
-    // Connections are accepted in order, so once this one is answered all of the above have their
-    // own request threads.
+    // Connections are accepted in order, so once this one is answered all of the above are open on
+    // the server's side.
     EXPECT_EQ(parse_answer(round_trip(port, get_request("/"))).status_line, "HTTP/1.0 404 Not Found");
 
     const auto before = Clock::now();
-    session.reset();
+    session->close();
     EXPECT_LT(Clock::now() - before, 3s);
     EXPECT_EQ(try_connect(port), -ECONNREFUSED);
 
-    for (auto& client : in_flight) {
-        ASSERT_TRUE(client->send("/complete HTTP/1.0\r\n\r\n"));
-        const auto raw = client->read_to_end();
-        ASSERT_TRUE(raw.has_value());
-        const Answer answer = parse_answer(*raw);
-        EXPECT_EQ(answer.status_line, "HTTP/1.0 200 OK");
-        EXPECT_EQ(answer.body, COMPLETION_DOCUMENT);
+    std::this_thread::sleep_for(200ms);
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        clients[i]->send(with_token(cases[i].after_close));  // may fail: the server has hung up
+        // Ended, not merely left waiting for the read deadline (5 s): the answer is an empty one now.
+        EXPECT_EQ(clients[i]->read_to_end(1s), std::string());
     }
+    EXPECT_FALSE(session->completed());
+    session.reset();
 }
 
 // ---- Read deadline and connection limit ------------------------------------------------------------
@@ -676,6 +714,68 @@ TEST(MockCheckoutConstructionDeathTest, SocketFailureThrowsIoErrorWithTheSystemM
     EXPECT_EXIT(construct_under_descriptor_limit(0, too_many + ": 127.0.0.1"), ::testing::ExitedWithCode(0),
                 "");
     EXPECT_EXIT(construct_under_descriptor_limit(1, too_many), ::testing::ExitedWithCode(0), "");
+}
+
+double process_cpu_seconds() {
+    timespec now{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+// Runs in a forked child (a death test). A connection waits while the process has no descriptor left
+// for it and no waiting connection to give way. The serving thread must wait for descriptors without
+// burning the processor, and answer the connection once one is free again. Exits with 0 when it does.
+[[noreturn]] void serve_without_descriptors(std::chrono::milliseconds window, double cpu_limit) {
+    MockCheckoutSession session("x", "$1.00");
+    session.start();
+    const std::string request = get_request("/" + session.token());
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<uint16_t>(port_of(session)));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    std::this_thread::sleep_for(100ms);  // the serving loop is waiting in poll
+    const int client = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const int lowest = lowest_free_descriptor();
+    rlimit original{};
+    ::getrlimit(RLIMIT_NOFILE, &original);
+    rlimit none_left = original;
+    none_left.rlim_cur = static_cast<rlim_t>(lowest);
+    ::setrlimit(RLIMIT_NOFILE, &none_left);
+
+    // Nothing here may need a descriptor until the limit is back (the sanitizers' checks read
+    // /proc). connect() needs none; the server's accept() fails for want of one.
+    const bool connected =
+        ::connect(client, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    const double cpu_before = process_cpu_seconds();
+    std::this_thread::sleep_for(window);
+    const double cpu_used = process_cpu_seconds() - cpu_before;
+    ::setrlimit(RLIMIT_NOFILE, &original);
+
+    // With descriptors free again the waiting connection is served.
+    ::send(client, request.data(), request.size(), MSG_NOSIGNAL);
+    std::string answer;
+    char buffer[4096];
+    pollfd readable{client, POLLIN, 0};
+    while (::poll(&readable, 1, 5000) > 0) {
+        const ssize_t got = ::recv(client, buffer, sizeof buffer, 0);
+        if (got <= 0) {
+            break;
+        }
+        answer.append(buffer, static_cast<std::size_t>(got));
+    }
+    const bool answered = answer.rfind("HTTP/1.0 200 OK\r\n", 0) == 0;
+    session.close();
+    std::fprintf(stderr,
+                 "connected: %d, CPU seconds in %lld ms: %.3f (limit %.3f), answered afterwards: %d\n",
+                 connected, static_cast<long long>(window.count()), cpu_used, cpu_limit, answered);
+    std::_Exit(connected && cpu_used <= cpu_limit && answered ? 0 : 1);
+}
+
+// A busy loop would use the whole window; waiting costs next to nothing. The limit is generous so
+// that a slow or sanitized build is not mistaken for spinning.
+TEST(MockCheckoutLimitsDeathTest, OutOfDescriptorsTheServingThreadWaitsInsteadOfSpinning) {
+    GTEST_FLAG_SET(death_test_style, "fast");
+    EXPECT_EXIT(serve_without_descriptors(2000ms, 0.3), ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
