@@ -8,6 +8,7 @@
 
 #include "app/kelvara_app.hpp"
 #include "app/learning_lists.hpp"
+#include "app/practice_card.hpp"
 #include "app/sandbox.hpp"
 #include "app/theme.hpp"
 
@@ -116,6 +117,8 @@ void KelvaraApp::_render_challenge_detail(QWidget* parent) {
         [this, id] { _mark_challenge_practiced(id); });
     mark->setEnabled(!done);
     place(parent, mark, 0, 0, Anchor::Left);
+
+    add_practice_card(*this, parent, challenge);
 }
 
 void KelvaraApp::_reveal_challenge_hint() {

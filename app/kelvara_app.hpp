@@ -23,6 +23,7 @@
 #include "packs/packs.hpp"
 #include "progress/iso_date.hpp"
 #include "progress/progress.hpp"
+#include "runner/practice_runner.hpp"
 
 class QFrame;
 class QLabel;
@@ -84,6 +85,8 @@ public:
     int pack_lesson_index = 0;
     int pack_challenge_index = 0;
     QString profile_picture_draft;
+    // Runs the learner's code on the practice cards; made by the first card (tests set their own).
+    std::shared_ptr<PracticeRunner> practice_runner;
     std::optional<QImage> profile_photo_image;
 
     QWidget* nav_frame = nullptr;

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "app/kelvara_app.hpp"
+#include "app/practice_card.hpp"
 #include "app/sandbox.hpp"
 #include "app/theme.hpp"
 
@@ -137,6 +138,8 @@ void KelvaraApp::_render_lesson_detail(QWidget* parent) {
     next->setAccessibleName(QStringLiteral("Next lesson"));
     next->setEnabled(index + 1 < static_cast<int>(LESSONS.size()));
     place(navigation, next);
+
+    add_practice_card(*this, parent, lesson);
 }
 
 void KelvaraApp::_render_lesson_hints(QWidget* parent, const Lesson& lesson) {

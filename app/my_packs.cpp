@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "app/kelvara_app.hpp"
+#include "app/practice_card.hpp"
 #include "app/sandbox.hpp"
 #include "app/theme.hpp"
 
@@ -360,6 +361,8 @@ void KelvaraApp::_show_pack_lessons(const Pack& pack, const PackProgress& pack_p
     }
     end_row(actions);
     place(detail, actions, 0, 12, Anchor::Fill);
+
+    add_practice_card(*this, detail, lesson);
 }
 
 void KelvaraApp::_show_pack_challenges(const Pack& pack, const PackProgress& pack_progress) {
@@ -406,6 +409,8 @@ void KelvaraApp::_show_pack_challenges(const Pack& pack, const PackProgress& pac
                                       [this, challenge_id] { _mark_pack_challenge_practiced(challenge_id); });
     mark->setEnabled(!done);
     place(detail, mark, 0, 0, Anchor::Left);
+
+    add_practice_card(*this, detail, challenge, done);
 }
 
 void KelvaraApp::_show_pack_project(const Pack& pack, const PackProgress& pack_progress) {

@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QImage>
 #include <QPixmap>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <cstdio>
@@ -14,7 +16,9 @@
 #include <fstream>
 
 #include "app/desktop.hpp"
+#include "app/code_editor.hpp"
 #include "app/kelvara_app.hpp"
+#include "app/practice_card.hpp"
 #include "content/curriculum.hpp"
 #include "content/games.hpp"
 #include "progress/progress.hpp"
@@ -127,6 +131,21 @@ int main(int argc, char** argv) {
     saved = saved && save(root, output + "/my-packs-installed.png");
     app._select_pack_section("lesson");
     saved = saved && save(root, output + "/my-packs-lesson.png");
+
+    // The practice card of a challenge after a check that passes two checks of three.
+    app._select_challenge(1);
+    const auto cards = app.body->findChildren<QFrame*>(QStringLiteral("practice_card"));
+    if (cards.size() == 1) {
+        auto* card = static_cast<kelvara::PracticeCard*>(cards.front());
+        card->editor()->set_code(QStringLiteral("def is_even(number):\n    return number == 0\n"));
+        card->run(true);
+        while (card->running()) {
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        }
+        QApplication::processEvents();
+        app.canvas->verticalScrollBar()->setValue(card->mapTo(app.body, QPoint(0, 0)).y() - 90);
+        saved = saved && save(root, output + "/practice.png");
+    }
 
     app.show_page("Lessons");
     app._start_quiz(kelvara::LESSONS[0]);

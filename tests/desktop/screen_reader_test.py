@@ -339,7 +339,9 @@ def check_tab_order(scene, window):
     visited = [first]
     for _ in range(len(stops) + 5):
         before = visited[-1]
-        key("Tab")
+        # The code editor keeps Tab for indenting (four spaces); it leaves by Ctrl+Tab, as its
+        # description tells a screen-reader user.
+        key("ctrl+Tab" if before.name == "Code editor" else "Tab")
         try:
             now = wait_for("focus to move", lambda: (lambda f: f if f is not None and f != before else None)(
                 focused(window)), timeout=3)

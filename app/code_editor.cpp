@@ -1,0 +1,136 @@
+#include "app/code_editor.hpp"
+
+#include <Qsci/qscilexerpython.h>
+
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QScrollBar>
+
+#include "app/theme.hpp"
+
+namespace kelvara::ui {
+
+namespace {
+
+constexpr int ARROW_MARKER = 1;
+constexpr int LINE_MARKER = 2;
+const QColor FAILED_LINE{0xF8, 0xE6, 0xD8};
+
+// The Python lexer in the theme's colours on the light field colour.
+QsciLexerPython* themed_lexer(QObject* parent) {
+    auto* lexer = new QsciLexerPython(parent);
+    const QFont code_font = font(Face::Code, 10);
+    lexer->setDefaultFont(code_font);
+    lexer->setFont(code_font, -1);
+    lexer->setDefaultPaper(LIGHT_FIELD);
+    lexer->setPaper(LIGHT_FIELD, -1);
+    lexer->setDefaultColor(INK);
+    lexer->setColor(INK, -1);
+    lexer->setIndentationWarning(QsciLexerPython::Inconsistent);
+    for (const int style : {QsciLexerPython::Comment, QsciLexerPython::CommentBlock}) {
+        lexer->setColor(MUTED, style);
+    }
+    for (const int style : {QsciLexerPython::Keyword, QsciLexerPython::Decorator}) {
+        lexer->setColor(GREEN, style);
+    }
+    for (const int style : {QsciLexerPython::ClassName, QsciLexerPython::FunctionMethodName,
+                            QsciLexerPython::Number, QsciLexerPython::HighlightedIdentifier}) {
+        lexer->setColor(GREEN_DARK, style);
+    }
+    for (const int style :
+         {QsciLexerPython::DoubleQuotedString, QsciLexerPython::SingleQuotedString,
+          QsciLexerPython::TripleSingleQuotedString, QsciLexerPython::TripleDoubleQuotedString,
+          QsciLexerPython::DoubleQuotedFString, QsciLexerPython::SingleQuotedFString,
+          QsciLexerPython::TripleSingleQuotedFString, QsciLexerPython::TripleDoubleQuotedFString,
+          QsciLexerPython::UnclosedString}) {
+        lexer->setColor(WARNING_BROWN, style);
+    }
+    QFont keyword_font = code_font;
+    keyword_font.setBold(true);
+    lexer->setFont(keyword_font, QsciLexerPython::Keyword);
+    return lexer;
+}
+
+}  // namespace
+
+CodeEditor::CodeEditor(QWidget* parent, const QString& code) : QsciScintilla(parent) {
+    setObjectName(QStringLiteral("practice_editor"));
+    setAccessibleName(QStringLiteral("Code editor"));
+    setAccessibleDescription(QStringLiteral(
+        "Python code. Control+Enter runs it; Control+Tab moves on to the next control."));
+    setUtf8(true);
+    setLexer(themed_lexer(this));
+    setFrameShape(QFrame::NoFrame);
+
+    // Line numbers, then a narrow margin for the mark of the failed line.
+    setMarginType(0, QsciScintilla::NumberMargin);
+    setMarginLineNumbers(0, true);
+    setMarginWidth(0, QStringLiteral("0000"));
+    setMarginsFont(ui::font(Face::Code, 9));
+    setMarginsForegroundColor(MUTED);
+    setMarginsBackgroundColor(LINE);
+    setMarginType(1, QsciScintilla::SymbolMargin);
+    setMarginWidth(1, 14);
+    markerDefine(QsciScintilla::RightArrow, ARROW_MARKER);
+    setMarkerBackgroundColor(WARNING_BROWN, ARROW_MARKER);
+    setMarkerForegroundColor(WARNING_BROWN, ARROW_MARKER);
+    markerDefine(QsciScintilla::Background, LINE_MARKER);
+    setMarkerBackgroundColor(FAILED_LINE, LINE_MARKER);
+
+    setAutoIndent(true);
+    setIndentationsUseTabs(false);
+    setTabWidth(4);
+    setIndentationWidth(4);
+    setTabIndents(true);
+    setBackspaceUnindents(true);
+    setIndentationGuides(true);
+    setBraceMatching(QsciScintilla::SloppyBraceMatch);
+    setMatchedBraceBackgroundColor(LIST_HOVER);
+    setMatchedBraceForegroundColor(GREEN_DARK);
+    setCaretForegroundColor(INK);
+    setCaretLineVisible(false);
+    setSelectionBackgroundColor(QColor(0xCF, 0xE3, 0xD6));
+    setWrapMode(QsciScintilla::WrapNone);
+    setEolMode(QsciScintilla::EolUnix);
+    set_code(code);
+}
+
+void CodeEditor::set_code(const QString& code) {
+    setText(code);
+    mark_line(0);
+}
+
+void CodeEditor::mark_line(int line) {
+    markerDeleteAll(ARROW_MARKER);
+    markerDeleteAll(LINE_MARKER);
+    marked_line_ = line > 0 && line <= lines() ? line : 0;
+    if (marked_line_ > 0) {
+        markerAdd(marked_line_ - 1, ARROW_MARKER);
+        markerAdd(marked_line_ - 1, LINE_MARKER);
+        ensureLineVisible(marked_line_ - 1);
+    }
+}
+
+void CodeEditor::set_visible_lines(int lines) {
+    const QFontMetrics metrics(ui::font(Face::Code, 10));
+    // The lines, the horizontal scrollbar that long lines bring, and a little air.
+    setFixedHeight(lines * metrics.lineSpacing() + horizontalScrollBar()->sizeHint().height() + 8);
+}
+
+void CodeEditor::keyPressEvent(QKeyEvent* event) {
+    const bool control = event->modifiers().testFlag(Qt::ControlModifier);
+    if (control && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        if (on_run) {
+            on_run();
+        }
+        return;
+    }
+    if (control && (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab)) {
+        // QScintilla keeps the focus for Tab; the plain widget rule moves it on.
+        QWidget::focusNextPrevChild(event->key() == Qt::Key_Tab && !event->modifiers().testFlag(Qt::ShiftModifier));
+        return;
+    }
+    QsciScintilla::keyPressEvent(event);
+}
+
+}  // namespace kelvara::ui

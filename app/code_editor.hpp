@@ -1,0 +1,34 @@
+#pragma once
+
+// The practice editor: QScintilla with the Python lexer in the theme's colours, line numbers,
+// auto-indent, four spaces for Tab, brace matching, and a mark on the line where the program failed.
+// Ctrl+Enter asks to run; Ctrl+Tab and Ctrl+Shift+Tab leave the editor (Tab itself indents).
+
+#include <Qsci/qsciscintilla.h>
+
+#include <functional>
+
+namespace kelvara::ui {
+
+class CodeEditor : public QsciScintilla {
+public:
+    explicit CodeEditor(QWidget* parent, const QString& code = {});
+
+    QString code() const { return text(); }
+    void set_code(const QString& code);
+    // Marks line `line` (1-based) as the one that failed; 0 clears the mark.
+    void mark_line(int line);
+    int marked_line() const { return marked_line_; }
+    // Tall enough for `lines` lines of code.
+    void set_visible_lines(int lines);
+
+    std::function<void()> on_run;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    int marked_line_ = 0;
+};
+
+}  // namespace kelvara::ui

@@ -1,0 +1,431 @@
+#include "runner/practice_runner.hpp"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include "packs/packs.hpp"
+
+extern char** environ;
+
+namespace kelvara {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Where the sandbox shows the run's files and where the learner's program works.
+constexpr const char* RUN_MOUNT = "/kelvara";
+constexpr const char* HARNESS_MOUNT = "/opt/kelvara/kelvara_checks.py";
+constexpr const char* WORK_MOUNT = "/sandbox";
+// Room for the files a program writes in its working folder and in /tmp (each file at most
+// RunLimits::file_bytes).
+constexpr std::uint64_t WORK_FOLDER_BYTES = 16u << 20;
+constexpr const char* HARNESS_NAME = "kelvara_checks.py";
+constexpr std::chrono::seconds RESOLVE_TIME{20};
+
+std::string escape_field(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        switch (c) {
+        case '\\': out += "\\\\"; break;
+        case '\t': out += "\\t"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+std::string unescape_field(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\\' || i + 1 == text.size()) {
+            out += text[i];
+            continue;
+        }
+        const char next = text[++i];
+        out += next == 't' ? '\t' : next == 'n' ? '\n' : next == 'r' ? '\r' : next;
+    }
+    return out;
+}
+
+std::vector<std::string> split(const std::string& text, char separator) {
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t end = text.find(separator, start);
+        parts.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        if (end == std::string::npos) {
+            return parts;
+        }
+        start = end + 1;
+    }
+}
+
+bool is_within(const fs::path& path, const fs::path& folder) {
+    const auto [folder_end, path_at] = std::mismatch(folder.begin(), folder.end(), path.begin(), path.end());
+    return folder_end == folder.end();
+}
+
+void write_plain(const fs::path& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+    out.flush();
+    if (!out) {
+        throw std::runtime_error("could not write " + path.string());
+    }
+}
+
+// A fresh private folder for one run, removed with everything in it.
+class RunFolder {
+public:
+    explicit RunFolder(const fs::path& parent) {
+        std::string pattern = (parent / "kelvara-run-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr) {
+            throw std::runtime_error("could not make a working folder in " + parent.string() + ": " +
+                                     std::strerror(errno));
+        }
+        path_ = pattern;
+    }
+    ~RunFolder() {
+        std::error_code ignored;
+        fs::remove_all(path_, ignored);
+    }
+    RunFolder(const RunFolder&) = delete;
+    RunFolder& operator=(const RunFolder&) = delete;
+    const fs::path& path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+std::vector<std::string> learner_environment(const std::string& home) {
+    return {"PATH=/usr/local/bin:/usr/bin:/bin", "HOME=" + home, "TMPDIR=/tmp", "LANG=C.UTF-8",
+            "LC_ALL=C.UTF-8"};
+}
+
+std::vector<std::string> own_environment() {
+    std::vector<std::string> variables;
+    for (char** variable = environ; variable != nullptr && *variable != nullptr; ++variable) {
+        variables.emplace_back(*variable);
+    }
+    return variables;
+}
+
+}  // namespace
+
+bool RunResult::all_checks_pass() const {
+    return !checks.empty() && std::all_of(checks.begin(), checks.end(),
+                                          [](const CheckOutcome& c) { return c.status == CheckStatus::Pass; });
+}
+
+std::vector<std::string> RunResult::failed_labels() const {
+    std::vector<std::string> labels;
+    for (const CheckOutcome& check : checks) {
+        if (check.status != CheckStatus::Pass) {
+            labels.push_back(check.label);
+        }
+    }
+    return labels;
+}
+
+RunnerSettings RunnerSettings::defaults() {
+    RunnerSettings settings;
+#ifdef KELVARA_PYTHON
+    if (std::string_view(KELVARA_PYTHON).size() > 0) {
+        settings.python = fs::path(KELVARA_PYTHON);
+    }
+#endif
+    const char* path = std::getenv("PATH");
+    settings.search_path = path != nullptr ? path : "/usr/local/bin:/usr/bin:/bin";
+    settings.bwrap = find_program("bwrap", settings.search_path);
+    if (!settings.bwrap) {
+        settings.bwrap = find_program("bwrap", "/usr/bin:/bin");
+    }
+    settings.harness = _shipped_pack_path().parent_path() / HARNESS_NAME;
+    std::error_code error;
+    settings.temp_folder = fs::temp_directory_path(error);
+    if (error) {
+        settings.temp_folder = "/tmp";
+    }
+    return settings;
+}
+
+std::optional<fs::path> find_program(const std::string& name, const std::string& search_path) {
+    for (const std::string& folder : split(search_path, ':')) {
+        const fs::path candidate = (folder.empty() ? fs::path(".") : fs::path(folder)) / name;
+        std::error_code error;
+        if (fs::is_regular_file(candidate, error) && ::access(candidate.c_str(), X_OK) == 0) {
+            return candidate;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<PythonInstall> resolve_python(const fs::path& command) {
+    ProcessSpec spec;
+    spec.argv = {command.string(), "-I", "-c",
+                 "import os, sys\n"
+                 "print(sys.version_info[0])\n"
+                 "print(sys.executable)\n"
+                 "print(os.path.dirname(os.path.realpath(sys.executable)))\n"
+                 "print(sys.prefix)\n"
+                 "print(sys.base_prefix)\n"};
+    // Version managers such as pyenv need their own settings to find the interpreter.
+    spec.env = own_environment();
+    spec.apply_limits = false;
+    spec.limits.wall_time = RESOLVE_TIME;
+    const ProcessOutcome outcome = run_process(spec);
+    if (!outcome.start_error.empty() || outcome.exit_code != 0) {
+        return std::nullopt;
+    }
+    const std::vector<std::string> lines = split(outcome.out, '\n');
+    if (lines.size() < 5 || lines[0] != "3" || lines[1].empty() || lines[1][0] != '/') {
+        return std::nullopt;
+    }
+    PythonInstall install;
+    // Not the real path: a venv's interpreter finds its venv only when started by its own name.
+    install.executable = lines[1];
+    for (const fs::path& folder : {fs::path(lines[3]), fs::path(lines[4]), install.executable.parent_path(),
+                                   fs::path(lines[2])}) {
+        if (folder.empty() || !folder.is_absolute() || folder == "/" || is_within(folder, "/usr")) {
+            continue;
+        }
+        const fs::path normal = folder.lexically_normal();
+        const bool covered = std::any_of(install.folders.begin(), install.folders.end(),
+                                         [&](const fs::path& known) { return is_within(normal, known); });
+        if (!covered) {
+            std::erase_if(install.folders, [&](const fs::path& known) { return is_within(known, normal); });
+            install.folders.push_back(normal);
+        }
+    }
+    return install;
+}
+
+std::vector<std::string> sandbox_command(const fs::path& bwrap, const PythonInstall& install,
+                                         const fs::path& run_folder, const fs::path& harness,
+                                         const RunLimits& limits) {
+    const std::string work_size = std::to_string(std::max<std::uint64_t>(WORK_FOLDER_BYTES, limits.file_bytes));
+    std::vector<std::string> command{
+        bwrap.string(),
+        // Own user, process, network, IPC, host name and cgroup namespaces: no network at all.
+        "--unshare-all", "--die-with-parent", "--new-session", "--cap-drop", "ALL",
+        // The system, read-only; nothing of the home folder or the data folder.
+        "--ro-bind", "/usr", "/usr", "--symlink", "usr/lib", "/lib", "--symlink", "usr/lib64", "/lib64",
+        "--symlink", "usr/bin", "/bin", "--symlink", "usr/sbin", "/sbin",
+        "--ro-bind-try", "/etc/localtime", "/etc/localtime"};
+    command.insert(command.end(), {"--proc", "/proc", "--dev", "/dev", "--size", work_size, "--tmpfs", "/tmp"});
+    // After /tmp, which would hide an interpreter that lives there.
+    for (const fs::path& folder : install.folders) {
+        command.insert(command.end(), {"--ro-bind", folder.string(), folder.string()});
+    }
+    command.insert(command.end(), {"--size", work_size, "--tmpfs", WORK_MOUNT,
+                                   "--ro-bind", run_folder.string(), RUN_MOUNT,
+                                   "--ro-bind", harness.string(), HARNESS_MOUNT,
+                                   "--chdir", WORK_MOUNT, "--"});
+    return command;
+}
+
+PracticeRun::PracticeRun() {
+    int fds[2];
+    if (::pipe2(fds, O_CLOEXEC | O_NONBLOCK) == 0) {
+        cancel_read_ = fds[0];
+        cancel_write_ = fds[1];
+    }
+}
+
+PracticeRun::~PracticeRun() {
+    cancel();
+    if (worker_.joinable()) {
+        worker_.join();
+    }
+    ::close(cancel_read_);
+    ::close(cancel_write_);
+}
+
+void PracticeRun::cancel() {
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t ignored = ::write(cancel_write_, &byte, 1);
+}
+
+PracticeRunner::PracticeRunner(RunnerSettings settings) : settings_(std::move(settings)) {}
+
+bool PracticeRunner::python_found() const {
+    if (settings_.python) {
+        return ::access(settings_.python->c_str(), X_OK) == 0;
+    }
+    return find_program("python3", settings_.search_path).has_value();
+}
+
+bool PracticeRunner::isolation_available() const {
+    std::lock_guard lock(mutex_);
+    return settings_.bwrap.has_value() && !isolation_failed_;
+}
+
+std::optional<PythonInstall> PracticeRunner::install() {
+    std::lock_guard lock(mutex_);
+    if (!resolved_) {
+        const std::optional<fs::path> command =
+            settings_.python ? settings_.python : find_program("python3", settings_.search_path);
+        if (command) {
+            install_ = resolve_python(*command);
+        }
+        resolved_ = true;
+    }
+    return install_;
+}
+
+std::shared_ptr<PracticeRun> PracticeRunner::start(RunRequest request, std::function<void(RunResult)> done) {
+    std::shared_ptr<PracticeRun> run(new PracticeRun());
+    const int cancel_fd = run->cancel_read_;
+    run->worker_ = std::thread([self = shared_from_this(), request = std::move(request), done = std::move(done),
+                                cancel_fd] {
+        RunResult result = self->execute(request, cancel_fd);
+        if (result.stopped != StopReason::Cancelled && done) {
+            done(std::move(result));
+        }
+    });
+    return run;
+}
+
+RunResult PracticeRunner::run(const RunRequest& request) {
+    return execute(request, -1);
+}
+
+RunResult PracticeRunner::execute(const RunRequest& request, int cancel_fd) {
+    RunResult result;
+    const std::vector<PracticeCheck> no_checks;
+    const std::vector<PracticeCheck>& checks = request.checks ? *request.checks : no_checks;
+    for (const PracticeCheck& check : checks) {
+        result.checks.push_back({check.label, CheckStatus::NotRun, {}});
+    }
+
+    const std::optional<PythonInstall> python = install();
+    if (!python) {
+        result.failure = "Python 3 was not found on this computer.";
+        return result;
+    }
+    std::error_code missing;
+    if (!fs::is_regular_file(settings_.harness, missing)) {
+        result.failure = "The practice checker is missing from this installation: " + settings_.harness.string();
+        return result;
+    }
+
+    try {
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            const bool isolated = attempt == 0 && isolation_available();
+            RunFolder folder(settings_.temp_folder);
+            write_plain(folder.path() / "main.py", request.code);
+            std::string checks_text;
+            for (const PracticeCheck& check : checks) {
+                checks_text += escape_field(check.label) + '\t' + escape_field(check.expression) + '\n';
+            }
+            if (request.checks) {
+                write_plain(folder.path() / "checks.txt", checks_text);
+            }
+
+            ProcessSpec spec;
+            spec.input = request.input;
+            spec.limits = request.limits;
+            spec.result_channel = true;
+            std::vector<std::string> python_arguments{python->executable.string(), "-I", "-X", "utf8"};
+            if (isolated) {
+                spec.argv = sandbox_command(*settings_.bwrap, *python, folder.path(), settings_.harness,
+                                            request.limits);
+                const std::string run_mount = RUN_MOUNT;
+                python_arguments.insert(python_arguments.end(),
+                                        {HARNESS_MOUNT, "3", run_mount + "/main.py"});
+                if (request.checks) {
+                    python_arguments.push_back(run_mount + "/checks.txt");
+                }
+                spec.argv.insert(spec.argv.end(), python_arguments.begin(), python_arguments.end());
+                spec.env = learner_environment(WORK_MOUNT);
+            } else {
+                const fs::path work = folder.path() / "work";
+                fs::create_directory(work);
+                python_arguments.insert(python_arguments.end(), {settings_.harness.string(), "3",
+                                                                 (folder.path() / "main.py").string()});
+                if (request.checks) {
+                    python_arguments.push_back((folder.path() / "checks.txt").string());
+                }
+                spec.argv = python_arguments;
+                spec.working_folder = work.string();
+                spec.env = learner_environment(work.string());
+            }
+
+            ProcessOutcome outcome = run_process(spec, cancel_fd);
+            const bool harness_started = outcome.channel.rfind("start\n", 0) == 0;
+            if (isolated && !harness_started && outcome.stopped == StopReason::None &&
+                (!outcome.start_error.empty() || outcome.err.rfind("bwrap:", 0) == 0)) {
+                // This machine cannot make the sandbox (no user namespaces, for example): from now on
+                // run under the limits alone, and say so.
+                std::lock_guard lock(mutex_);
+                isolation_failed_ = true;
+                continue;
+            }
+            if (!outcome.start_error.empty()) {
+                result.failure = "Python could not be started: " + outcome.start_error;
+                return result;
+            }
+            result.out = std::move(outcome.out);
+            result.err = std::move(outcome.err);
+            result.out_cut = outcome.out_cut;
+            result.err_cut = outcome.err_cut;
+            result.exit_code = outcome.exit_code;
+            result.signal = outcome.signal;
+            result.stopped = outcome.stopped;
+            result.seconds = outcome.seconds;
+            result.isolated = isolated;
+            read_harness_channel(outcome.channel, checks, result);
+            return result;
+        }
+    } catch (const std::exception& error) {
+        result.failure = std::string("The program could not be prepared: ") + error.what();
+    }
+    return result;
+}
+
+void read_harness_channel(const std::string& channel, const std::vector<PracticeCheck>& checks,
+                          RunResult& result) {
+    if (result.checks.size() != checks.size()) {
+        result.checks.clear();
+        for (const PracticeCheck& check : checks) {
+            result.checks.push_back({check.label, CheckStatus::NotRun, {}});
+        }
+    }
+    for (const std::string& line : split(channel, '\n')) {
+        std::vector<std::string> fields = split(line, '\t');
+        for (std::string& field : fields) {
+            field = unescape_field(field);
+        }
+        if (fields[0] == "error" && fields.size() >= 4) {
+            LearnerError error;
+            error.type = fields[1];
+            error.line = std::atoi(fields[2].c_str());
+            error.message = fields[3];
+            result.error = std::move(error);
+        } else if (fields[0] == "check" && fields.size() >= 3) {
+            const long index = std::strtol(fields[1].c_str(), nullptr, 10);
+            if (index < 0 || static_cast<std::size_t>(index) >= result.checks.size()) {
+                continue;
+            }
+            CheckOutcome& check = result.checks[static_cast<std::size_t>(index)];
+            check.status = fields[2] == "pass"   ? CheckStatus::Pass
+                           : fields[2] == "fail" ? CheckStatus::Fail
+                                                 : CheckStatus::Error;
+            check.detail = fields.size() >= 4 ? fields[3] : std::string();
+        }
+    }
+}
+
+}  // namespace kelvara

@@ -1,0 +1,159 @@
+#pragma once
+
+// Offline practice: runs a learner's Python program (and, for a challenge, its checks) with the
+// Python 3 of this computer, inside a bubblewrap sandbox when one can be made: no network, no view
+// of the home or data folder, a read-only system, a fresh working folder that vanishes afterwards,
+// its own process numbers, and the resource limits of RunLimits. Without bubblewrap the program runs
+// under the limits alone, and every result says so.
+//
+// The program travels as a file, never through a shell or a command line. A harness shipped beside
+// the pack file runs it and reports the learner's error and each check's verdict on a channel of its
+// own, which the program's prints cannot be confused with.
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "runner/process.hpp"
+
+namespace kelvara {
+
+// The interpreter that runs the learner's code and the folders it needs to see (read-only) in the
+// sandbox: its installation prefix and base prefix when they lie outside /usr (pyenv, a venv).
+struct PythonInstall {
+    std::filesystem::path executable;
+    std::vector<std::filesystem::path> folders;
+};
+
+struct PracticeCheck {
+    std::string label;
+    std::string expression;
+};
+
+struct RunRequest {
+    std::string code;
+    std::string input;
+    // With checks the program runs first, then each check is evaluated in its namespace.
+    std::optional<std::vector<PracticeCheck>> checks;
+    RunLimits limits;
+};
+
+enum class CheckStatus { Pass, Fail, Error, NotRun };
+
+struct CheckOutcome {
+    std::string label;
+    CheckStatus status = CheckStatus::NotRun;
+    std::string detail;  // "NameError: name 'greet' is not defined" for an error
+};
+
+// The exception that ended the learner's program.
+struct LearnerError {
+    std::string type;  // "NameError"
+    std::string message;
+    int line = 0;  // the line of the learner's code (1-based), 0 when none of it was involved
+};
+
+struct RunResult {
+    std::string out;
+    std::string err;
+    bool out_cut = false;
+    bool err_cut = false;
+    std::optional<int> exit_code;
+    int signal = 0;
+    StopReason stopped = StopReason::None;
+    double seconds = 0;
+    bool isolated = false;
+    std::optional<LearnerError> error;
+    std::vector<CheckOutcome> checks;
+    // Set when the program could not be run at all (no Python, the harness missing); a sentence.
+    std::string failure;
+
+    bool all_checks_pass() const;
+    std::vector<std::string> failed_labels() const;
+};
+
+// Settings of a runner; the defaults find everything where the installed application expects it.
+struct RunnerSettings {
+    // The interpreter to run: a fixed path (the KELVARA_PYTHON build setting), else `python3` looked
+    // up on `search_path`.
+    std::optional<std::filesystem::path> python;
+    std::string search_path;
+    // bubblewrap; absent: run without isolation.
+    std::optional<std::filesystem::path> bwrap;
+    std::filesystem::path harness;
+    // Where the per-run working folders are made.
+    std::filesystem::path temp_folder;
+
+    static RunnerSettings defaults();
+};
+
+// An executable file named `name` in the ':'-separated `search_path`, as a shell would find it.
+std::optional<std::filesystem::path> find_program(const std::string& name, const std::string& search_path);
+
+// Asks `command` (a Python 3) for its real executable and installation folders. Absent when it does
+// not run or is not Python 3.
+std::optional<PythonInstall> resolve_python(const std::filesystem::path& command);
+
+// The bubblewrap command line that runs `python_arguments` with `install`: `run_folder` (holding the
+// program and checks) appears read-only at /kelvara, the harness at /opt/kelvara/kelvara_checks.py, and
+// the working folder /sandbox is an empty in-memory folder.
+std::vector<std::string> sandbox_command(const std::filesystem::path& bwrap, const PythonInstall& install,
+                                         const std::filesystem::path& run_folder,
+                                         const std::filesystem::path& harness, const RunLimits& limits);
+
+// A run in progress. Dropping the last reference cancels it and waits for the worker to end, which
+// takes no longer than killing the program does.
+class PracticeRun {
+public:
+    ~PracticeRun();
+    PracticeRun(const PracticeRun&) = delete;
+    PracticeRun& operator=(const PracticeRun&) = delete;
+    void cancel();
+
+private:
+    friend class PracticeRunner;
+    PracticeRun();
+    int cancel_write_ = -1;
+    int cancel_read_ = -1;
+    std::thread worker_;
+};
+
+class PracticeRunner : public std::enable_shared_from_this<PracticeRunner> {
+public:
+    explicit PracticeRunner(RunnerSettings settings = RunnerSettings::defaults());
+
+    // True when an interpreter is there to try (found on the search path or at the fixed path);
+    // cheap, runs nothing.
+    bool python_found() const;
+    // False when bubblewrap is missing or was found unable to make a sandbox here.
+    bool isolation_available() const;
+    const RunnerSettings& settings() const { return settings_; }
+
+    // Runs `request` on a worker thread and calls `done` there with the result, unless the run was
+    // cancelled first. The runner must be owned by a std::shared_ptr; the run keeps it alive. The first run also finds out the interpreter's folders and whether
+    // bubblewrap works.
+    std::shared_ptr<PracticeRun> start(RunRequest request, std::function<void(RunResult)> done);
+    // The same, waiting for the result.
+    RunResult run(const RunRequest& request);
+
+private:
+    RunResult execute(const RunRequest& request, int cancel_fd);
+    std::optional<PythonInstall> install();
+
+    RunnerSettings settings_;
+    mutable std::mutex mutex_;
+    bool resolved_ = false;
+    std::optional<PythonInstall> install_;
+    bool isolation_failed_ = false;
+};
+
+// Parses the harness's channel into `result` (error, checks by index); `checks` gives the labels.
+void read_harness_channel(const std::string& channel, const std::vector<PracticeCheck>& checks,
+                          RunResult& result);
+
+}  // namespace kelvara

@@ -1,0 +1,60 @@
+#pragma once
+
+// Runs one outside program to its end under resource limits, feeding it standard input and
+// collecting standard output, standard error and an optional result channel (file descriptor 3).
+// The program and everything it starts share a process group that is killed as a whole when a
+// limit is reached or the run is cancelled. No shell is involved: the arguments go to execve as
+// they are.
+
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kelvara {
+
+struct RunLimits {
+    std::chrono::milliseconds wall_time{5000};
+    int cpu_seconds = 5;
+    std::uint64_t memory_bytes = 256ull << 20;
+    std::size_t output_bytes = 64u << 10;  // kept per stream; the rest is read and dropped
+    std::uint64_t file_bytes = 1u << 20;   // the largest file the program may write
+};
+
+// Why a run ended before the program did.
+enum class StopReason { None, WallTime, CpuTime, Cancelled };
+
+struct ProcessSpec {
+    std::vector<std::string> argv;  // argv[0] is the program's path
+    std::vector<std::string> env;   // the whole environment, "NAME=value"
+    std::string working_folder;
+    std::string input;
+    RunLimits limits;
+    bool apply_limits = true;  // false: only the wall time applies (finding Python, probes)
+    bool result_channel = false;
+};
+
+struct ProcessOutcome {
+    std::string out;
+    std::string err;
+    std::string channel;
+    bool out_cut = false;
+    bool err_cut = false;
+    std::optional<int> exit_code;  // when the program exited normally
+    int signal = 0;                // the signal that ended it, 0 when it exited
+    StopReason stopped = StopReason::None;
+    double seconds = 0;       // wall time from start to end
+    double cpu_seconds = 0;   // user + system time of the program and its waited-for children
+    std::string start_error;  // set when the program could not be started at all
+};
+
+// Runs `spec` to its end, on the calling thread. Writing a byte to `cancel_fd` (when >= 0) stops the
+// run with StopReason::Cancelled.
+ProcessOutcome run_process(const ProcessSpec& spec, int cancel_fd = -1);
+
+// `text` cut to at most `bytes` bytes without splitting a UTF-8 sequence.
+std::string cut_utf8(std::string text, std::size_t bytes);
+
+}  // namespace kelvara
