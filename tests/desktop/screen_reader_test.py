@@ -70,12 +70,7 @@ EXPECTED_ROWS = {
     "pack milestones": [N] * 5,
 }
 
-# The marked rows' names in words arrive with the UI work on screen-reader names, which has not reached
-# this code yet: until it does, the row check is not made, and every run says so at its end.
-ROW_NAMES_PENDING = True
-
 failures = []
-not_checked = set()
 
 
 def fail(scene, message):
@@ -264,9 +259,6 @@ def marked_state(name):
 
 
 def check_rows(scene, scope, expected):
-    if ROW_NAMES_PENDING:
-        not_checked.add(scene)
-        return
     rows = [o for o in scope if marked_state(o.name)]
     got = [marked_state(o.name) for o in rows]
     if got != expected:
@@ -508,13 +500,10 @@ def main():
         print(__doc__)
         return 2
     run(os.path.abspath(sys.argv[1]))
-    if not_checked:
-        print("NOT CHECKED (pending the rows' names in words): marked rows of "
-              + ", ".join(sorted(not_checked)), flush=True)
     if failures:
         print(f"{len(failures)} screen-reader check(s) failed", flush=True)
         return 1
-    print("every screen-reader check made passed" + (" (the marked rows were not checked)" if not_checked else ""))
+    print("every screen-reader check passed")
     return 0
 
 
