@@ -90,11 +90,11 @@ double bare_python(const PythonInstall& python) {
         QElapsedTimer clock;
         clock.start();
         std::thread worker([&] {
-            ProcessSpec spec;
-            spec.argv = {python.executable.string(), "-I", "-c", "print(\"hi\")"};
-            spec.env = {"PATH=/usr/bin:/bin", "LANG=C.UTF-8"};
-            spec.result_channel = true;
-            ProcessOutcome outcome = run_process(spec);
+            ProcessLaunch launch;
+            launch.argv = {python.executable.string(), "-I", "-c", "print(\"hi\")"};
+            launch.env = {"PATH=/usr/bin:/bin", "LANG=C.UTF-8"};
+            launch.result_channel = true;
+            ProcessOutcome outcome = run_process(launch);
             QMetaObject::invokeMethod(
                 &receiver, [&shown, out = std::move(outcome.out)] { shown = out == "hi\n"; }, Qt::QueuedConnection);
         });

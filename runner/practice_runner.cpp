@@ -173,8 +173,8 @@ std::optional<fs::path> find_program(const std::string& name, const std::string&
 }
 
 std::optional<PythonInstall> resolve_python(const fs::path& command) {
-    ProcessSpec spec;
-    spec.argv = {command.string(), "-I", "-c",
+    ProcessLaunch launch;
+    launch.argv = {command.string(), "-I", "-c",
                  "import os, sys\n"
                  "print(sys.version_info[0])\n"
                  "print(sys.executable)\n"
@@ -182,10 +182,10 @@ std::optional<PythonInstall> resolve_python(const fs::path& command) {
                  "print(sys.prefix)\n"
                  "print(sys.base_prefix)\n"};
     // Version managers such as pyenv need their own settings to find the interpreter.
-    spec.env = own_environment();
-    spec.apply_limits = false;
-    spec.limits.wall_time = RESOLVE_TIME;
-    const ProcessOutcome outcome = run_process(spec);
+    launch.env = own_environment();
+    launch.apply_limits = false;
+    launch.limits.wall_time = RESOLVE_TIME;
+    const ProcessOutcome outcome = run_process(launch);
     if (!outcome.start_error.empty() || outcome.exit_code != 0) {
         return std::nullopt;
     }
@@ -334,13 +334,13 @@ RunResult PracticeRunner::execute(const RunRequest& request, int cancel_fd) {
                 write_plain(folder.path() / "checks.txt", checks_text);
             }
 
-            ProcessSpec spec;
-            spec.input = request.input;
-            spec.limits = request.limits;
-            spec.result_channel = true;
+            ProcessLaunch launch;
+            launch.input = request.input;
+            launch.limits = request.limits;
+            launch.result_channel = true;
             std::vector<std::string> python_arguments{python->executable.string(), "-I", "-X", "utf8"};
             if (isolated) {
-                spec.argv = sandbox_command(*settings_.bwrap, *python, folder.path(), settings_.harness,
+                launch.argv = sandbox_command(*settings_.bwrap, *python, folder.path(), settings_.harness,
                                             request.limits);
                 const std::string run_mount = RUN_MOUNT;
                 python_arguments.insert(python_arguments.end(),
@@ -348,8 +348,8 @@ RunResult PracticeRunner::execute(const RunRequest& request, int cancel_fd) {
                 if (request.checks) {
                     python_arguments.push_back(run_mount + "/checks.txt");
                 }
-                spec.argv.insert(spec.argv.end(), python_arguments.begin(), python_arguments.end());
-                spec.env = learner_environment(WORK_MOUNT);
+                launch.argv.insert(launch.argv.end(), python_arguments.begin(), python_arguments.end());
+                launch.env = learner_environment(WORK_MOUNT);
             } else {
                 const fs::path work = folder.path() / "work";
                 fs::create_directory(work);
@@ -358,12 +358,12 @@ RunResult PracticeRunner::execute(const RunRequest& request, int cancel_fd) {
                 if (request.checks) {
                     python_arguments.push_back((folder.path() / "checks.txt").string());
                 }
-                spec.argv = python_arguments;
-                spec.working_folder = work.string();
-                spec.env = learner_environment(work.string());
+                launch.argv = python_arguments;
+                launch.working_folder = work.string();
+                launch.env = learner_environment(work.string());
             }
 
-            ProcessOutcome outcome = run_process(spec, cancel_fd);
+            ProcessOutcome outcome = run_process(launch, cancel_fd);
             const bool harness_started = outcome.channel.rfind("start\n", 0) == 0;
             if (isolated && !harness_started && outcome.stopped == StopReason::None &&
                 (!outcome.start_error.empty() || outcome.err.rfind("bwrap:", 0) == 0)) {

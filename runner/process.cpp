@@ -183,9 +183,9 @@ std::string cut_utf8(std::string text, std::size_t bytes) {
     return text;
 }
 
-ProcessOutcome run_process(const ProcessSpec& spec, int cancel_fd) {
+ProcessOutcome run_process(const ProcessLaunch& launch, int cancel_fd) {
     ProcessOutcome outcome;
-    if (spec.argv.empty()) {
+    if (launch.argv.empty()) {
         outcome.start_error = "nothing to run";
         return outcome;
     }
@@ -194,19 +194,19 @@ ProcessOutcome run_process(const ProcessSpec& spec, int cancel_fd) {
     // Everything the child needs is prepared before fork: it may only call async-signal-safe
     // functions, since other threads of the application may hold locks at that moment.
     std::vector<char*> argv;
-    for (const std::string& argument : spec.argv) {
+    for (const std::string& argument : launch.argv) {
         argv.push_back(const_cast<char*>(argument.c_str()));
     }
     argv.push_back(nullptr);
     std::vector<char*> envp;
-    for (const std::string& variable : spec.env) {
+    for (const std::string& variable : launch.env) {
         envp.push_back(const_cast<char*>(variable.c_str()));
     }
     envp.push_back(nullptr);
     const uid_t uid = ::getuid();
     // Root is not held back by RLIMIT_NPROC, so counting its processes would only cost time.
     const rlim_t process_limit =
-        spec.apply_limits && uid != 0 ? processes_of_user(uid) + EXTRA_PROCESSES : RLIM_INFINITY;
+        launch.apply_limits && uid != 0 ? processes_of_user(uid) + EXTRA_PROCESSES : RLIM_INFINITY;
     rlimit open_files{};
     ::getrlimit(RLIMIT_NOFILE, &open_files);
     const int highest_fd = open_files.rlim_cur == RLIM_INFINITY || open_files.rlim_cur > 65536
@@ -224,7 +224,7 @@ ProcessOutcome run_process(const ProcessSpec& spec, int cancel_fd) {
         output = make_pipe();
         errors = make_pipe();
         report = make_pipe();
-        if (spec.result_channel) {
+        if (launch.result_channel) {
             channel = make_pipe();
         }
     } catch (const std::system_error& error) {
@@ -259,16 +259,16 @@ ProcessOutcome run_process(const ProcessSpec& spec, int cancel_fd) {
         const int in = ::fcntl(input.read.get(), F_DUPFD_CLOEXEC, 10);
         const int out = ::fcntl(output.write.get(), F_DUPFD_CLOEXEC, 10);
         const int err = ::fcntl(errors.write.get(), F_DUPFD_CLOEXEC, 10);
-        const int chan = spec.result_channel ? ::fcntl(channel.write.get(), F_DUPFD_CLOEXEC, 10) : -1;
-        if (in < 0 || out < 0 || err < 0 || (spec.result_channel && chan < 0)) {
+        const int chan = launch.result_channel ? ::fcntl(channel.write.get(), F_DUPFD_CLOEXEC, 10) : -1;
+        if (in < 0 || out < 0 || err < 0 || (launch.result_channel && chan < 0)) {
             child_fail(report_high);
         }
         if (!move_fd(in, 0) || !move_fd(out, 1) || !move_fd(err, 2) ||
-            (spec.result_channel && !move_fd(chan, 3))) {
+            (launch.result_channel && !move_fd(chan, 3))) {
             child_fail(report_high);
         }
         // Nothing else of the application (its files, sockets, the display) reaches the program.
-        const int first_closed = spec.result_channel ? 4 : 3;
+        const int first_closed = launch.result_channel ? 4 : 3;
         if (::syscall(SYS_close_range, first_closed, ~0U, CLOSE_RANGE_CLOEXEC) != 0) {
             for (int fd = first_closed; fd < highest_fd; ++fd) {
                 if (fd != report_high) {
@@ -276,11 +276,11 @@ ProcessOutcome run_process(const ProcessSpec& spec, int cancel_fd) {
                 }
             }
         }
-        if (spec.apply_limits) {
-            const rlimit memory{spec.limits.memory_bytes, spec.limits.memory_bytes};
-            const auto cpu = static_cast<rlim_t>(spec.limits.cpu_seconds);
+        if (launch.apply_limits) {
+            const rlimit memory{launch.limits.memory_bytes, launch.limits.memory_bytes};
+            const auto cpu = static_cast<rlim_t>(launch.limits.cpu_seconds);
             const rlimit cpu_time{cpu, cpu + 1};
-            const rlimit file_size{spec.limits.file_bytes, spec.limits.file_bytes};
+            const rlimit file_size{launch.limits.file_bytes, launch.limits.file_bytes};
             const rlimit no_core{0, 0};
             const rlimit files{OPEN_FILES, OPEN_FILES};
             if (::setrlimit(RLIMIT_AS, &memory) != 0 || ::setrlimit(RLIMIT_CPU, &cpu_time) != 0 ||
@@ -293,7 +293,7 @@ ProcessOutcome run_process(const ProcessSpec& spec, int cancel_fd) {
                 ::setrlimit(RLIMIT_NPROC, &processes);
             }
         }
-        if (!spec.working_folder.empty() && ::chdir(spec.working_folder.c_str()) != 0) {
+        if (!launch.working_folder.empty() && ::chdir(launch.working_folder.c_str()) != 0) {
             child_fail(report_high);
         }
         ::execve(argv[0], argv.data(), envp.data());
@@ -316,7 +316,7 @@ ProcessOutcome run_process(const ProcessSpec& spec, int cancel_fd) {
     if (got == static_cast<ssize_t>(sizeof exec_error)) {
         int status = 0;
         ::waitpid(child, &status, 0);
-        outcome.start_error = spec.argv[0] + ": " + std::strerror(exec_error);
+        outcome.start_error = launch.argv[0] + ": " + std::strerror(exec_error);
         return outcome;
     }
 
@@ -328,11 +328,11 @@ ProcessOutcome run_process(const ProcessSpec& spec, int cancel_fd) {
         set_nonblocking(channel.read.get());
     }
     std::size_t input_written = 0;
-    if (spec.input.empty()) {
+    if (launch.input.empty()) {
         input.write.reset();
     }
 
-    const Clock::time_point deadline = started + spec.limits.wall_time;
+    const Clock::time_point deadline = started + launch.limits.wall_time;
     std::optional<Clock::time_point> drain_until;
     bool exited = false;
     int status = 0;
@@ -397,20 +397,20 @@ ProcessOutcome run_process(const ProcessSpec& spec, int cancel_fd) {
                 outcome.stopped = StopReason::Cancelled;
                 kill_group();
             } else if (input.write && entry.fd == input.write.get()) {
-                const ssize_t written = ::write(entry.fd, spec.input.data() + input_written,
-                                                spec.input.size() - input_written);
+                const ssize_t written = ::write(entry.fd, launch.input.data() + input_written,
+                                                launch.input.size() - input_written);
                 if (written > 0) {
                     input_written += static_cast<std::size_t>(written);
                 }
-                if ((written < 0 && errno != EAGAIN && errno != EINTR) || input_written == spec.input.size()) {
+                if ((written < 0 && errno != EAGAIN && errno != EINTR) || input_written == launch.input.size()) {
                     input.write.reset();  // end of input: input() then raises EOFError
                 }
             } else if (output.read && entry.fd == output.read.get()) {
-                if (read_some(entry.fd, outcome.out, spec.limits.output_bytes, outcome.out_cut)) {
+                if (read_some(entry.fd, outcome.out, launch.limits.output_bytes, outcome.out_cut)) {
                     output.read.reset();
                 }
             } else if (errors.read && entry.fd == errors.read.get()) {
-                if (read_some(entry.fd, outcome.err, spec.limits.output_bytes, outcome.err_cut)) {
+                if (read_some(entry.fd, outcome.err, launch.limits.output_bytes, outcome.err_cut)) {
                     errors.read.reset();
                 }
             } else if (channel.read && entry.fd == channel.read.get()) {
@@ -433,13 +433,13 @@ ProcessOutcome run_process(const ProcessSpec& spec, int cancel_fd) {
         outcome.signal = WTERMSIG(status);
         if (outcome.stopped == StopReason::None &&
             (outcome.signal == SIGXCPU ||
-             (outcome.signal == SIGKILL && spec.apply_limits &&
-              outcome.cpu_seconds >= spec.limits.cpu_seconds - 0.05))) {
+             (outcome.signal == SIGKILL && launch.apply_limits &&
+              outcome.cpu_seconds >= launch.limits.cpu_seconds - 0.05))) {
             outcome.stopped = StopReason::CpuTime;
         }
     }
-    outcome.out = cut_utf8(std::move(outcome.out), spec.limits.output_bytes);
-    outcome.err = cut_utf8(std::move(outcome.err), spec.limits.output_bytes);
+    outcome.out = cut_utf8(std::move(outcome.out), launch.limits.output_bytes);
+    outcome.err = cut_utf8(std::move(outcome.err), launch.limits.output_bytes);
     return outcome;
 }
 

@@ -26,7 +26,7 @@ struct RunLimits {
 // Why a run ended before the program did.
 enum class StopReason { None, WallTime, CpuTime, Cancelled };
 
-struct ProcessSpec {
+struct ProcessLaunch {
     std::vector<std::string> argv;  // argv[0] is the program's path
     std::vector<std::string> env;   // the whole environment, "NAME=value"
     std::string working_folder;
@@ -50,9 +50,9 @@ struct ProcessOutcome {
     std::string start_error;  // set when the program could not be started at all
 };
 
-// Runs `spec` to its end, on the calling thread. Writing a byte to `cancel_fd` (when >= 0) stops the
+// Runs `launch` to its end, on the calling thread. Writing a byte to `cancel_fd` (when >= 0) stops the
 // run with StopReason::Cancelled.
-ProcessOutcome run_process(const ProcessSpec& spec, int cancel_fd = -1);
+ProcessOutcome run_process(const ProcessLaunch& launch, int cancel_fd = -1);
 
 // `text` cut to at most `bytes` bytes without splitting a UTF-8 sequence.
 std::string cut_utf8(std::string text, std::size_t bytes);

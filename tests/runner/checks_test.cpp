@@ -206,13 +206,13 @@ PlainRun plain_python(const std::string& code, const std::string& input) {
     static const std::optional<PythonInstall> python = resolve_python(*find_program("python3", getenv("PATH")));
     testing::TempFolder folder;
     testing::write_text(folder.path() / "main.py", code);
-    ProcessSpec spec;
-    spec.argv = {python->executable.string(), "-I", "-X", "utf8", "main.py"};
-    spec.env = {"PATH=/usr/bin:/bin", "LANG=C.UTF-8"};
-    spec.working_folder = folder.path().string();
-    spec.input = input;
-    spec.apply_limits = false;
-    const ProcessOutcome outcome = run_process(spec);
+    ProcessLaunch launch;
+    launch.argv = {python->executable.string(), "-I", "-X", "utf8", "main.py"};
+    launch.env = {"PATH=/usr/bin:/bin", "LANG=C.UTF-8"};
+    launch.working_folder = folder.path().string();
+    launch.input = input;
+    launch.apply_limits = false;
+    const ProcessOutcome outcome = run_process(launch);
     return {outcome.exit_code.value_or(-1), outcome.out, last_line(outcome.err)};
 }
 
