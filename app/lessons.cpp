@@ -105,24 +105,22 @@ void KelvaraApp::_render_lesson_detail(QWidget* parent) {
     task_text->setWordWrap(true);
     task_text->setMinimumWidth(220);
     place(task, task_text, 5, 0, Anchor::Fill);
-    QWidget* actions = row(task, SURFACE);
+    // Side by side, 8 pixels apart; where the card is too narrow for the three, they go on to a
+    // second line rather than widen the page.
+    QWidget* actions = wrapping_row(task, SURFACE, 8);
     place(task, actions, 12, 0, Anchor::Fill);
     FlatButton* mark =
         primary_button(actions, done ? QStringLiteral("Task completed") : QStringLiteral("Mark task done"),
                        [this] { _complete_lesson(); });
     mark->setEnabled(!done);
-    place(actions, mark, 0, 8, Anchor::Fill);
+    place(actions, mark);
     const std::int64_t* best = progress.state().quiz_scores.find(lesson.id);
     const QString quiz_text =
         best ? QStringLiteral("Take quiz \u00B7 Best %1/2").arg(*best) : QStringLiteral("Take quiz");
-    place(actions, default_button(actions, quiz_text, [this, &lesson] { _start_quiz(lesson); }), 0, 8,
-          Anchor::Fill);
+    place(actions, default_button(actions, quiz_text, [this, &lesson] { _start_quiz(lesson); }));
     const QString example_code = qs(lesson.example);
-    place(actions,
-          default_button(actions, QStringLiteral("Copy example & open %1").arg(SANDBOX_SITE_NAME),
-                         [this, example_code] { _open_python_sandbox(example_code); }),
-          0, 0, Anchor::Fill);
-    push_right(actions);
+    place(actions, default_button(actions, QStringLiteral("Copy example & open %1").arg(SANDBOX_SITE_NAME),
+                                  [this, example_code] { _open_python_sandbox(example_code); }));
 
     QWidget* navigation = row(parent, BACKGROUND);
     place(parent, navigation, 4, 0, Anchor::Fill);

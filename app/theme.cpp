@@ -28,6 +28,7 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
+#include <vector>
 
 namespace kelvara::ui {
 
@@ -35,6 +36,93 @@ namespace {
 
 const QString BODY_FAMILY = QStringLiteral("Segoe UI");
 const QString CODE_FAMILY = QStringLiteral("Consolas");
+
+// Lays its items out left to right and starts a new line when the next one would not fit.
+class WrapLayout : public QLayout {
+public:
+    WrapLayout(QWidget* parent, int gap) : QLayout(parent), gap_(gap) {
+        setContentsMargins(0, 0, 0, 0);
+    }
+    ~WrapLayout() override {
+        while (QLayoutItem* item = takeAt(0)) {
+            delete item;
+        }
+    }
+
+    void addItem(QLayoutItem* item) override { items_.push_back(item); }
+    int count() const override { return static_cast<int>(items_.size()); }
+    QLayoutItem* itemAt(int index) const override {
+        return index >= 0 && index < count() ? items_[static_cast<std::size_t>(index)] : nullptr;
+    }
+    QLayoutItem* takeAt(int index) override {
+        if (index < 0 || index >= count()) {
+            return nullptr;
+        }
+        QLayoutItem* item = items_[static_cast<std::size_t>(index)];
+        items_.erase(items_.begin() + index);
+        return item;
+    }
+    Qt::Orientations expandingDirections() const override { return {}; }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override { return arrange(QRect(0, 0, width, 0), false); }
+    // Side by side on one line.
+    QSize sizeHint() const override {
+        QSize size;
+        for (const QLayoutItem* item : visible_items()) {
+            const QSize hint = item->sizeHint();
+            size.rwidth() += (size.width() > 0 ? gap_ : 0) + hint.width();
+            size.setHeight(std::max(size.height(), hint.height()));
+        }
+        return size;
+    }
+    // One item on each line: the widest decides.
+    QSize minimumSize() const override {
+        QSize size;
+        for (const QLayoutItem* item : visible_items()) {
+            size = size.expandedTo(item->minimumSize());
+        }
+        return size;
+    }
+    void setGeometry(const QRect& rect) override {
+        QLayout::setGeometry(rect);
+        arrange(rect, true);
+    }
+
+private:
+    std::vector<QLayoutItem*> visible_items() const {
+        std::vector<QLayoutItem*> visible;
+        for (QLayoutItem* item : items_) {
+            if (!item->isEmpty()) {
+                visible.push_back(item);
+            }
+        }
+        return visible;
+    }
+    // Places the items in `rect` (when `apply`); returns the height they take.
+    int arrange(const QRect& rect, bool apply) const {
+        int x = rect.x();
+        int y = rect.y();
+        int line_height = 0;
+        for (QLayoutItem* item : visible_items()) {
+            const QSize hint = item->sizeHint();
+            const int width = std::min(hint.width(), rect.width());
+            if (x > rect.x() && x + width > rect.x() + rect.width()) {
+                x = rect.x();
+                y += line_height + gap_;
+                line_height = 0;
+            }
+            if (apply) {
+                item->setGeometry(QRect(QPoint(x, y), QSize(width, hint.height())));
+            }
+            x += width + gap_;
+            line_height = std::max(line_height, hint.height());
+        }
+        return y + line_height - rect.y();
+    }
+
+    std::vector<QLayoutItem*> items_;
+    int gap_;
+};
 
 QBoxLayout* box_of(QWidget* parent) {
     auto* layout = qobject_cast<QBoxLayout*>(parent->layout());
@@ -636,7 +724,19 @@ QWidget* row(QWidget* parent, const QColor& background) {
     return widget;
 }
 
+QWidget* wrapping_row(QWidget* parent, const QColor& background, int gap) {
+    auto* widget = new QWidget(parent);
+    widget->setAutoFillBackground(true);
+    set_colours(widget, background, INK);
+    new WrapLayout(widget, gap);
+    return widget;
+}
+
 void place(QWidget* parent, QWidget* child, int above, int below, Anchor anchor) {
+    if (auto* wrapping = dynamic_cast<WrapLayout*>(parent->layout())) {
+        wrapping->addWidget(child);
+        return;
+    }
     QBoxLayout* layout = box_of(parent);
     const bool vertical = layout->direction() == QBoxLayout::TopToBottom;
     if (above > 0) {

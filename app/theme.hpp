@@ -93,6 +93,10 @@ enum class Anchor { Fill, Left, Center, Right };
 QWidget* frame(QWidget* parent, const QColor& background, QMargins padding = {});
 // A horizontal row in `parent` with the given background.
 QWidget* row(QWidget* parent, const QColor& background);
+// A row of buttons that goes on to a further line, `gap` pixels below, when the row is narrower
+// than its buttons side by side; `gap` pixels also separate the buttons. `place` adds to it (its
+// spacing and anchor are then unused).
+QWidget* wrapping_row(QWidget* parent, const QColor& background, int gap);
 // Adds `child` to `parent`'s layout with `above` and `below` pixels of space around it.
 void place(QWidget* parent, QWidget* child, int above = 0, int below = 0, Anchor anchor = Anchor::Fill);
 // The background a child of `parent` shows (its own fill colour).

@@ -114,22 +114,34 @@ double worst_lateness(KelvaraApp& app) {
     app.show_page(QStringLiteral("Lessons"));
     PracticeCard* card = card_of(app);
     card->editor()->set_code(QStringLiteral("while True:\n    pass"));
+    // The page just built is laid out and painted first: that is the page switch, timed with the
+    // other pages. From here on the ticker sees the press of Run itself and the whole run.
+    QElapsedTimer settle;
+    settle.start();
+    spin_until([&] { return settle.elapsed() >= 300; });
     QElapsedTimer clock;
     double worst = 0;
+    double worst_at = 0;
     qint64 last = 0;
     QTimer ticker;
     ticker.setTimerType(Qt::PreciseTimer);
     ticker.setInterval(10);
     QObject::connect(&ticker, &QTimer::timeout, [&] {
         const qint64 now = clock.nsecsElapsed();
-        worst = std::max(worst, static_cast<double>(now - last) / 1e6 - 10.0);
+        const double late = static_cast<double>(now - last) / 1e6 - 10.0;
+        if (late > worst) {
+            worst = late;
+            worst_at = static_cast<double>(now) / 1e6;
+        }
         last = now;
     });
-    card->run(false);
     clock.start();
     ticker.start();
+    card->run(false);
     spin_until([&] { return !card->running(); });
     ticker.stop();
+    std::printf("worst lateness %.1f ms, %.0f ms after the press; the run ended after %.0f ms\n", worst, worst_at,
+                static_cast<double>(clock.nsecsElapsed()) / 1e6);
     return worst;
 }
 

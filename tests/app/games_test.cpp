@@ -71,8 +71,8 @@ TEST_F(GamesPage, NotStartedThenAFreshRound) {
     EXPECT_TRUE(has_label(ui::qs(GAMES[0].rounds[0].story)));
     const auto shown = options();
     ASSERT_EQ(shown.size(), 3u);
-    for (std::size_t i = 0; i < shown.size(); ++i) {
-        EXPECT_EQ(shown[i]->text(), ui::qs(GAMES[0].rounds[0].options[i]));
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        EXPECT_EQ(shown[i]->text(), ui::qs(GAMES[0].rounds[0].options[static_cast<std::size_t>(i)]));
         EXPECT_TRUE(shown[i]->isEnabled());
         EXPECT_FALSE(shown[i]->isChecked());
     }

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QBoxLayout>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
@@ -204,6 +205,42 @@ TEST_F(Shell, SharedWidgetsFollowTheirRules) {
         QApplication::processEvents();
         QLabel* prose = holder.findChildren<QLabel*>().back();
         EXPECT_EQ(prose->width(), wrap) << card_width;
+    }
+}
+
+// A wrapping row keeps its buttons side by side, `gap` apart, while they fit, and moves the ones that
+// do not fit on to further lines; it is never wider than the narrowest of them asks.
+TEST_F(Shell, WrappingRowGoesOnToAFurtherLineOnlyWhenNarrow) {
+    start();
+    QWidget holder;
+    auto* column = new QVBoxLayout(&holder);
+    column->setContentsMargins(0, 0, 0, 0);
+    QWidget* row = ui::wrapping_row(&holder, ui::SURFACE, 8);
+    column->addWidget(row);
+    column->addStretch(1);
+    std::vector<QPushButton*> buttons;
+    for (const int width : {100, 150, 120}) {
+        auto* button = new QPushButton(row);
+        button->setFixedSize(width, 30);
+        ui::place(row, button);
+        buttons.push_back(button);
+    }
+    EXPECT_EQ(row->minimumSizeHint().width(), 150);
+    struct Case {
+        int width;
+        std::vector<QPoint> at;
+    };
+    for (const Case& c : {Case{400, {{0, 0}, {108, 0}, {266, 0}}},   // 100 + 8 + 150 + 8 + 120 = 386
+                          Case{386, {{0, 0}, {108, 0}, {266, 0}}},
+                          Case{385, {{0, 0}, {108, 0}, {0, 38}}},
+                          Case{257, {{0, 0}, {0, 38}, {0, 76}}}}) {
+        holder.resize(c.width, 200);
+        holder.show();
+        QApplication::processEvents();
+        for (std::size_t i = 0; i < buttons.size(); ++i) {
+            EXPECT_EQ(buttons[i]->pos(), c.at[i]) << c.width << " pixels, button " << i;
+        }
+        EXPECT_EQ(row->height(), c.at.back().y() + 30) << c.width;
     }
 }
 

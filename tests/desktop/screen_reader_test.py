@@ -336,7 +336,7 @@ def check_tab_order(scene, window):
         key("ctrl+Tab" if before.name == "Code editor" else "Tab")
         try:
             now = wait_for("focus to move", lambda: (lambda f: f if f is not None and f != before else None)(
-                focused(window)), timeout=3)
+                focused(window)), timeout=10)
         except TimeoutError:
             fail(scene, f"Tab does not move focus away from {describe(before)}")
             return

@@ -5,6 +5,8 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include "../app/app_fixture.hpp"
 #include "content/curriculum.hpp"
@@ -83,9 +85,11 @@ class HighDpiLabels : public AppFixture {
 protected:
     void SetUp() override {
         ASSERT_EQ(qApp->devicePixelRatio(), 2.0) << "the test must run with QT_SCALE_FACTOR=2";
-        start(LEARNER);
+        start(learner());
         root->show();
     }
+
+    virtual std::string learner() const { return LEARNER; }
 
     // Every cut label in the window, for the scene named.
     void expect_no_cut_labels(QWidget* window, const QString& scene) {
@@ -98,13 +102,27 @@ protected:
             EXPECT_TRUE(cut.isEmpty()) << scene.toStdString() << ": " << cut.toStdString();
         }
     }
+
+    // Every page, at the window's default size and at its narrowest: no label cut, and nothing
+    // wider than the window (the page scrolls only vertically).
+    void expect_every_page_whole_and_inside() {
+        for (const QSize size : {root->size(), root->minimumSize()}) {
+            root->resize(size);
+            for (const QString& page : PAGE_NAMES) {
+                app->show_page(page);
+                const QString scene =
+                    QStringLiteral("%1 at %2 x %3").arg(page).arg(size.width()).arg(size.height());
+                expect_no_cut_labels(root.get(), scene);
+                EXPECT_EQ(app->canvas->horizontalScrollBar()->maximum(), 0) << scene.toStdString();
+                EXPECT_LE(app->canvas->widget()->width(), app->canvas->viewport()->width())
+                    << scene.toStdString();
+            }
+        }
+    }
 };
 
-TEST_F(HighDpiLabels, EveryPageShowsWholeLabels) {
-    for (const QString& page : PAGE_NAMES) {
-        app->show_page(page);
-        expect_no_cut_labels(root.get(), page);
-    }
+TEST_F(HighDpiLabels, EveryPageShowsWholeLabelsInsideTheWindow) {
+    expect_every_page_whole_and_inside();
 }
 
 TEST_F(HighDpiLabels, PackSectionsGameRoundAndQuizShowWholeLabels) {
@@ -135,6 +153,22 @@ TEST_F(HighDpiLabels, PackSectionsGameRoundAndQuizShowWholeLabels) {
         }
     }
     EXPECT_EQ(windows, 1);
+}
+
+// The same learner with a 100-character name without a space, which must break anywhere, at the
+// window's default size and at its narrowest.
+class HighDpiLongName : public HighDpiLabels {
+protected:
+    std::string learner() const override {
+        std::string text = LEARNER;
+        const std::string name = "Ada Augusta King, Countess of Lovelace";
+        text.replace(text.find(name), name.size(), std::string(100, 'W'));
+        return text;
+    }
+};
+
+TEST_F(HighDpiLongName, EveryPageShowsWholeLabelsInsideTheWindow) {
+    expect_every_page_whole_and_inside();
 }
 
 }  // namespace
