@@ -15,7 +15,9 @@
 #include <QTimer>
 #include <QWheelEvent>
 #include <cmath>
+#include <functional>
 
+#include "app/code_editor.hpp"
 #include "app/desktop.hpp"
 #include "app/startup.hpp"
 #include "app/theme.hpp"
@@ -87,36 +89,56 @@ TEST_F(Access, WheelOverTheScrollbarScrollsNothing) {
 // A text box with more text than it shows scrolls itself while it can still move that way; then
 // the wheel scrolls the page again.
 TEST_F(Access, TextBoxWithLongContentScrollsItselfFirst) {
-    QStringList address;
+    QStringList lines;
     for (int i = 1; i <= 40; ++i) {
-        address << QStringLiteral("Line %1").arg(i);
+        lines << QStringLiteral("Line %1").arg(i);
     }
-    open("Profile", R"({"onboarding_complete": true, "profile_address": ")" +
-                        address.join("\\n").toStdString() + "\"}");
-    auto* box = root->findChild<QTextEdit*>("address");
-    ASSERT_NE(box, nullptr);
-    app->canvas->ensureWidgetVisible(box);
-    QApplication::processEvents();
-    QScrollBar* page = page_bar();
-    QScrollBar* own = box->verticalScrollBar();
-    ASSERT_GT(own->maximum(), 0);
-    const int page_at = page->value();
-    const QPoint over_box = box->viewport()->mapToGlobal(box->viewport()->rect().center());
+    // The address box on Profile, and the code editor of a lesson's practice card.
+    struct Case {
+        QString page;
+        std::function<QAbstractScrollArea*()> box;
+    };
+    const Case cases[] = {
+        {"Profile", [&] { return static_cast<QAbstractScrollArea*>(root->findChild<QTextEdit*>("address")); }},
+        {"Lessons", [&]() -> QAbstractScrollArea* {
+             auto* editor = dynamic_cast<ui::CodeEditor*>(root->findChild<QsciScintilla*>());
+             if (editor != nullptr) {
+                 editor->set_code(QStringLiteral("print(1)\n").repeated(40));
+             }
+             return editor;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.page.toStdString());
+        app.reset();
+        root.reset();
+        open(c.page, R"({"onboarding_complete": true, "profile_address": ")" + lines.join("\\n").toStdString() +
+                         "\"}");
+        QAbstractScrollArea* box = c.box();
+        ASSERT_NE(box, nullptr);
+        app->canvas->ensureWidgetVisible(box);
+        QApplication::processEvents();
+        QScrollBar* page = page_bar();
+        QScrollBar* own = box->verticalScrollBar();
+        ASSERT_GT(own->maximum(), 0);
+        const int page_at = page->value();
+        const QPoint over_box = box->viewport()->mapToGlobal(box->viewport()->rect().center());
 
-    send_wheel(box->viewport(), over_box, -120);
-    EXPECT_GT(own->value(), 0);
-    EXPECT_EQ(page->value(), page_at);
+        send_wheel(box->viewport(), over_box, -120);
+        EXPECT_GT(own->value(), 0);
+        EXPECT_EQ(page->value(), page_at);
 
-    own->setValue(own->maximum());
-    send_wheel(box->viewport(), over_box, -120);
-    EXPECT_EQ(own->value(), own->maximum());
-    EXPECT_EQ(page->value(), std::min(page->maximum(), page_at + page->singleStep()));
+        own->setValue(own->maximum());
+        send_wheel(box->viewport(), over_box, -120);
+        EXPECT_EQ(own->value(), own->maximum());
+        EXPECT_EQ(page->value(), std::min(page->maximum(), page_at + page->singleStep()));
 
-    // Upwards the box scrolls back first, and the page only once the box is at its top.
-    const int page_now = page->value();
-    send_wheel(box->viewport(), box->viewport()->mapToGlobal(box->viewport()->rect().center()), 120);
-    EXPECT_LT(own->value(), own->maximum());
-    EXPECT_EQ(page->value(), page_now);
+        // Upwards the box scrolls back first, and the page only once the box is at its top.
+        const int page_now = page->value();
+        send_wheel(box->viewport(), box->viewport()->mapToGlobal(box->viewport()->rect().center()), 120);
+        EXPECT_LT(own->value(), own->maximum());
+        EXPECT_EQ(page->value(), page_now);
+    }
 }
 
 // The focus ring stands out by at least 3:1 from the colour it is drawn on, wherever it appears:
