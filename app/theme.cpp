@@ -98,26 +98,40 @@ private:
         }
         return visible;
     }
-    // Places the items in `rect` (when `apply`); returns the height they take.
+    // Places the items in `rect` (when `apply`), each in a slot as tall as its line; returns the
+    // height they take.
     int arrange(const QRect& rect, bool apply) const {
-        int x = rect.x();
+        const std::vector<QLayoutItem*> items = visible_items();
         int y = rect.y();
-        int line_height = 0;
-        for (QLayoutItem* item : visible_items()) {
-            const QSize hint = item->sizeHint();
-            const int width = std::min(hint.width(), rect.width());
-            if (x > rect.x() && x + width > rect.x() + rect.width()) {
-                x = rect.x();
-                y += line_height + gap_;
-                line_height = 0;
+        std::size_t first = 0;  // the first item of the line being laid out
+        while (first < items.size()) {
+            std::size_t end = first;
+            int x = rect.x();
+            int line_height = 0;
+            std::vector<int> widths;
+            while (end < items.size()) {
+                const QSize hint = items[end]->sizeHint();
+                const int width = std::min(hint.width(), rect.width());
+                if (end > first && x + width > rect.x() + rect.width()) {
+                    break;
+                }
+                widths.push_back(width);
+                x += width + gap_;
+                line_height = std::max(line_height, hint.height());
+                ++end;
             }
             if (apply) {
-                item->setGeometry(QRect(QPoint(x, y), QSize(width, hint.height())));
+                x = rect.x();
+                for (std::size_t i = first; i < end; ++i) {
+                    // The whole line's height: as in a row, an item that cannot grow is centred.
+                    items[i]->setGeometry(QRect(x, y, widths[i - first], line_height));
+                    x += widths[i - first] + gap_;
+                }
             }
-            x += width + gap_;
-            line_height = std::max(line_height, hint.height());
+            y += line_height + (end < items.size() ? gap_ : 0);
+            first = end;
         }
-        return y + line_height - rect.y();
+        return y - rect.y();
     }
 
     std::vector<QLayoutItem*> items_;

@@ -242,6 +242,19 @@ TEST_F(Shell, WrappingRowGoesOnToAFurtherLineOnlyWhenNarrow) {
         }
         EXPECT_EQ(row->height(), c.at.back().y() + 30) << c.width;
     }
+
+    // Buttons of different heights share their line's middle, as in a row of buttons.
+    QWidget* mixed = ui::wrapping_row(&holder, ui::SURFACE, 8);
+    column->insertWidget(0, mixed);
+    auto* tall = new QPushButton(mixed);
+    tall->setFixedSize(50, 60);
+    ui::place(mixed, tall);
+    auto* low = new QPushButton(mixed);
+    low->setFixedSize(60, 20);
+    ui::place(mixed, low);
+    holder.resize(400, 300);
+    QApplication::processEvents();
+    EXPECT_EQ(low->geometry(), QRect(58, 20, 60, 20));
 }
 
 TEST_F(Shell, FlatButtonsShowTheirStateColours) {
