@@ -28,6 +28,7 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
+#include <memory>
 #include <vector>
 
 namespace kelvara::ui {
@@ -388,10 +389,8 @@ public:
             return QSize(width, heightForWidth(width));
         }
         const int extra = horizontal_extra();
-        QTextLayout layout;
-        qreal widest = 0;
-        lay_out_wrapped(layout, text(), font(), alignment(), maximumWidth() - extra, &widest);
-        const int width = std::min(maximumWidth(), static_cast<int>(std::ceil(widest)) + extra);
+        const Measure at_most = measure(maximumWidth() - extra);
+        const int width = std::min(maximumWidth(), static_cast<int>(std::ceil(at_most.widest)) + extra);
         return QSize(width, heightForWidth(width));
     }
     QSize minimumSizeHint() const override {
@@ -408,14 +407,7 @@ public:
             return QLabel::heightForWidth(std::min(width, maximumWidth()));
         }
         const int inner = std::min(width, maximumWidth()) - horizontal_extra();
-        if (inner != cached_width_ || text() != cached_text_ || font() != cached_font_) {
-            QTextLayout layout;
-            cached_height_ = static_cast<int>(std::ceil(lay_out_wrapped(layout, text(), font(), alignment(), inner)));
-            cached_width_ = inner;
-            cached_text_ = text();
-            cached_font_ = font();
-        }
-        return cached_height_ + vertical_extra();
+        return static_cast<int>(std::ceil(measure(inner).height)) + vertical_extra();
     }
 
 protected:
@@ -427,19 +419,24 @@ protected:
         QPainter painter(this);
         drawFrame(&painter);
         const QRect area = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
-        QTextLayout layout;
-        const qreal height = lay_out_wrapped(layout, text(), font(), alignment(), area.width());
+        const Measure laid_out = measure(area.width(), true);
         qreal top = area.top();
         if (alignment() & Qt::AlignVCenter) {
-            top += (area.height() - height) / 2;
+            top += (area.height() - laid_out.height) / 2;
         } else if (alignment() & Qt::AlignBottom) {
-            top += area.height() - height;
+            top += area.height() - laid_out.height;
         }
         painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
-        layout.draw(&painter, QPointF(area.left(), top));
+        drawn_->draw(&painter, QPointF(area.left(), top));
     }
 
 private:
+    struct Measure {
+        int width;
+        qreal height;
+        qreal widest;
+    };
+
     // Plain, wrapped, non-selectable text: the labels this class lays out itself.
     bool wraps_anywhere() const {
         constexpr Qt::TextInteractionFlags selecting =
@@ -456,10 +453,53 @@ private:
         return margins.top() + margins.bottom() + 2 * margin();
     }
 
-    mutable int cached_width_ = -1;
-    mutable int cached_height_ = 0;
-    mutable QString cached_text_;
-    mutable QFont cached_font_;
+    // The text laid out at `width`. Shaping a text is the costly part of a page, and a layout asks
+    // for the same few widths again and again (the wrap width, the width it offers, the width it
+    // gives), so the last few answers are kept, and the last layout for painting; they go when the
+    // text, the font, the alignment or the screen's density changes. With `keep` the layout made
+    // (or one already kept for that width) stays in `drawn_`.
+    Measure measure(int width, bool keep = false) const {
+        const qreal density = devicePixelRatioF();
+        if (text() != key_text_ || font() != key_font_ || alignment() != key_alignment_ || density != key_density_) {
+            measured_.clear();
+            drawn_.reset();
+            key_text_ = text();
+            key_font_ = font();
+            key_alignment_ = alignment();
+            key_density_ = density;
+        }
+        if (keep && drawn_ != nullptr && drawn_width_ == width) {
+            return drawn_measure_;
+        }
+        if (!keep) {
+            for (const Measure& known : measured_) {
+                if (known.width == width) {
+                    return known;
+                }
+            }
+        }
+        auto layout = std::make_unique<QTextLayout>();
+        Measure result{width, 0, 0};
+        result.height = lay_out_wrapped(*layout, text(), font(), alignment(), width, &result.widest);
+        std::erase_if(measured_, [width](const Measure& known) { return known.width == width; });
+        if (measured_.size() == 4) {
+            measured_.erase(measured_.begin());
+        }
+        measured_.push_back(result);
+        drawn_ = std::move(layout);
+        drawn_width_ = width;
+        drawn_measure_ = result;
+        return result;
+    }
+
+    mutable std::vector<Measure> measured_;
+    mutable std::unique_ptr<QTextLayout> drawn_;
+    mutable int drawn_width_ = -1;
+    mutable Measure drawn_measure_{};
+    mutable QString key_text_;
+    mutable QFont key_font_;
+    mutable Qt::Alignment key_alignment_;
+    mutable qreal key_density_ = 0;
 };
 
 // Wraps a label again whenever its container changes size.
