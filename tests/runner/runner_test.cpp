@@ -3,6 +3,7 @@
 
 #include <arpa/inet.h>
 #include <dirent.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <signal.h>
@@ -12,7 +13,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <sstream>
@@ -58,22 +58,29 @@ std::string describe(const RunResult& result) {
     return text.str();
 }
 
-// Process ids of the running (not yet reaped) processes whose command line holds `marker`.
+// Process ids of the running (not yet reaped) processes whose command line holds `marker`. A
+// process may end while it is looked at: its files then read as empty (a C++ stream would throw).
 std::vector<int> processes_with(const std::string& marker) {
     std::vector<int> found;
-    DIR* proc = opendir("/proc");
-    while (const dirent* entry = proc ? readdir(proc) : nullptr) {
+    const std::unique_ptr<DIR, int (*)(DIR*)> proc(opendir("/proc"), closedir);
+    while (const dirent* entry = proc ? readdir(proc.get()) : nullptr) {
         if (entry->d_name[0] < '0' || entry->d_name[0] > '9') {
             continue;
         }
-        std::ifstream cmdline(std::string("/proc/") + entry->d_name + "/cmdline", std::ios::binary);
-        std::string text((std::istreambuf_iterator<char>(cmdline)), std::istreambuf_iterator<char>());
+        std::string text;
+        const std::string path = std::string(entry->d_name) + "/cmdline";
+        const int fd = openat(dirfd(proc.get()), path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd >= 0) {
+            char buffer[4096];
+            ssize_t got = 0;
+            while ((got = read(fd, buffer, sizeof buffer)) > 0) {
+                text.append(buffer, static_cast<std::size_t>(got));
+            }
+            close(fd);
+        }
         if (text.find(marker) != std::string::npos) {
             found.push_back(std::atoi(entry->d_name));
         }
-    }
-    if (proc) {
-        closedir(proc);
     }
     return found;
 }
