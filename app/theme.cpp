@@ -163,38 +163,39 @@ public:
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override {
-        if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option)) {
-            QStyleOptionButton shared = *button;
-            shared.palette = shared_palette(button->palette);
-            QProxyStyle::drawPrimitive(element, &shared, painter, widget);
-        } else {
-            QProxyStyle::drawPrimitive(element, option, painter, widget);
-        }
+        on_shared_palette<QStyleOptionButton>(option, [&](const QStyleOption* shown) {
+            QProxyStyle::drawPrimitive(element, shown, painter, widget);
+        });
     }
 
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override {
-        if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option)) {
-            QStyleOptionButton shared = *button;
-            shared.palette = shared_palette(button->palette);
-            QProxyStyle::drawControl(element, &shared, painter, widget);
-        } else {
-            QProxyStyle::drawControl(element, option, painter, widget);
-        }
+        on_shared_palette<QStyleOptionButton>(option, [&](const QStyleOption* shown) {
+            QProxyStyle::drawControl(element, shown, painter, widget);
+        });
     }
 
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
                             const QWidget* widget) const override {
-        if (const auto* slider = qstyleoption_cast<const QStyleOptionSlider*>(option)) {
-            QStyleOptionSlider shared = *slider;
-            shared.palette = shared_palette(slider->palette);
-            QProxyStyle::drawComplexControl(control, &shared, painter, widget);
-        } else {
-            QProxyStyle::drawComplexControl(control, option, painter, widget);
-        }
+        on_shared_palette<QStyleOptionSlider>(option, [&](const QStyleOptionComplex* shown) {
+            QProxyStyle::drawComplexControl(control, shown, painter, widget);
+        });
     }
 
 private:
+    // Paints `option` with `draw`; an option of the kind `Shared` (buttons, sliders) on the shared
+    // palette for its colours.
+    template <class Shared, class Option, class Draw>
+    static void on_shared_palette(const Option* option, Draw draw) {
+        if (const auto* own = qstyleoption_cast<const Shared*>(option)) {
+            Shared shared = *own;
+            shared.palette = shared_palette(own->palette);
+            draw(&shared);
+        } else {
+            draw(option);
+        }
+    }
+
     // A copy of the first palette seen with the same colours: copies share their cache key. Only
     // the user-interface thread paints, and the app uses a handful of colour sets.
     static QPalette shared_palette(const QPalette& palette) {

@@ -21,6 +21,7 @@ namespace kelvara {
 namespace {
 
 using python::describe;
+using python::Solution;
 using python::RunResult;
 
 std::string test_name_for(std::string_view id) {
@@ -215,13 +216,6 @@ with open("claims.txt", encoding="utf-8") as file:
 
 // --- Challenge checks ---
 
-struct Solution {
-    std::string_view challenge_id;
-    std::string_view what;  // a correct way of writing it, or the mistake it makes
-    std::string code;
-    std::vector<std::string> verdicts;  // one per check, in order
-};
-
 const std::vector<std::string> ALL_PASS_2(2, "PASS");
 const std::vector<std::string> ALL_PASS_3(3, "PASS");
 
@@ -299,48 +293,20 @@ TEST_P(ChallengeSolution, GetsItsVerdictFromEveryCheck) {
 INSTANTIATE_TEST_SUITE_P(CorrectAndWrong, ChallengeSolution,
                          ::testing::Range<std::size_t>(0, SOLUTIONS.size()),
                          [](const ::testing::TestParamInfo<std::size_t>& info) {
-                             std::string name = test_name_for(SOLUTIONS[info.param].challenge_id) + "_" +
-                                                std::string(SOLUTIONS[info.param].what);
-                             for (char& c : name) {
-                                 if (!std::isalnum(static_cast<unsigned char>(c))) {
-                                     c = '_';
-                                 }
-                             }
-                             return name;
+                             return python::solution_name(SOLUTIONS[info.param]);
                          });
 
 TEST(ChallengeChecks, EachIsRejectedByACommonMistakeAndTheStarterFailsOne) {
     for (const Challenge& challenge : CHALLENGES) {
         SCOPED_TRACE(std::string(challenge.id));
+        std::vector<std::string> labels;
         std::vector<std::string> expressions;
         for (const ChallengeTest& check : challenge.tests) {
+            labels.emplace_back(check.label);
             expressions.emplace_back(check.expression);
         }
-        bool has_correct = false;
-        std::vector<bool> rejected(challenge.tests.size(), false);
-        for (const Solution& solution : SOLUTIONS) {
-            if (solution.challenge_id != challenge.id) {
-                continue;
-            }
-            ASSERT_EQ(solution.verdicts.size(), challenge.tests.size()) << solution.what;
-            const bool correct = std::all_of(solution.verdicts.begin(), solution.verdicts.end(),
-                                             [](const auto& v) { return v == "PASS"; });
-            has_correct = has_correct || correct;
-            for (std::size_t i = 0; i < rejected.size(); ++i) {
-                rejected[i] = rejected[i] || solution.verdicts[i] != "PASS";
-            }
-        }
-        EXPECT_TRUE(has_correct) << "no correct solution";
-        for (std::size_t i = 0; i < rejected.size(); ++i) {
-            EXPECT_TRUE(rejected[i]) << "no common mistake fails \"" << challenge.tests[i].label << "\"";
-        }
-
-        const python::Verdicts started = python::check(challenge.starter_code, expressions);
-        ASSERT_EQ(started.run.exit_code, 0) << describe(started.run);
-        ASSERT_EQ(started.verdicts.size(), challenge.tests.size()) << describe(started.run);
-        EXPECT_NE(std::count(started.verdicts.begin(), started.verdicts.end(), "PASS"),
-                  static_cast<std::ptrdiff_t>(challenge.tests.size()))
-            << "the starter code already passes every check";
+        python::expect_checks_tell_right_from_wrong(challenge.id, labels, expressions, challenge.starter_code,
+                                                    SOLUTIONS);
     }
 }
 

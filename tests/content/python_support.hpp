@@ -5,10 +5,14 @@
 // would type on standard input, and a time limit.
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -180,6 +184,58 @@ inline Verdicts check(std::string_view solution, const std::vector<std::string>&
                          .read_back = {".verdicts"}});
     result.verdicts = lines_of(result.run.files[".verdicts"]);
     return result;
+}
+
+// A solution to a challenge, right or with a common mistake, and the verdict it must get from
+// each check, in the checks' order.
+struct Solution {
+    std::string_view challenge_id;
+    std::string_view what;  // a correct way of writing it, or the mistake it makes
+    std::string code;
+    std::vector<std::string> verdicts;
+};
+
+// A test name for a solution: its challenge and what it shows, in letters, digits and '_'.
+inline std::string solution_name(const Solution& solution) {
+    std::string name = std::string(solution.challenge_id) + "_" + std::string(solution.what);
+    for (char& c : name) {
+        if (!std::isalnum(static_cast<unsigned char>(c))) {
+            c = '_';
+        }
+    }
+    return name;
+}
+
+// The solutions listed for a challenge make its checks worth having: at least one passes them all,
+// every check is failed by at least one common mistake, and the starter code fails at least one.
+inline void expect_checks_tell_right_from_wrong(std::string_view challenge_id, const std::vector<std::string>& labels,
+                                                const std::vector<std::string>& expressions,
+                                                std::string_view starter_code,
+                                                const std::vector<Solution>& solutions) {
+    bool has_correct = false;
+    std::vector<bool> rejected(labels.size(), false);
+    for (const Solution& solution : solutions) {
+        if (solution.challenge_id != challenge_id) {
+            continue;
+        }
+        ASSERT_EQ(solution.verdicts.size(), labels.size()) << solution.what;
+        has_correct = has_correct || std::all_of(solution.verdicts.begin(), solution.verdicts.end(),
+                                                 [](const std::string& v) { return v == "PASS"; });
+        for (std::size_t i = 0; i < rejected.size(); ++i) {
+            rejected[i] = rejected[i] || solution.verdicts[i] != "PASS";
+        }
+    }
+    EXPECT_TRUE(has_correct) << "no correct solution";
+    for (std::size_t i = 0; i < rejected.size(); ++i) {
+        EXPECT_TRUE(rejected[i]) << "no common mistake fails \"" << labels[i] << "\"";
+    }
+
+    const Verdicts started = check(starter_code, expressions);
+    ASSERT_EQ(started.run.exit_code, 0) << describe(started.run);
+    ASSERT_EQ(started.verdicts.size(), labels.size()) << describe(started.run);
+    EXPECT_NE(std::count(started.verdicts.begin(), started.verdicts.end(), "PASS"),
+              static_cast<std::ptrdiff_t>(labels.size()))
+        << "the starter code already passes every check";
 }
 
 // What a lesson says its example prints, as a pattern for the whole standard output: the text is

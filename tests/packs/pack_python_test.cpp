@@ -20,6 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using python::describe;
+using python::Solution;
 using python::RunResult;
 
 const Pack& shipped_pack() {
@@ -71,13 +72,6 @@ TEST(PackPython, StarterCodeCompiles) {
         EXPECT_EQ(result.exit_code, 0) << id << ": " << describe(result);
     }
 }
-
-struct Solution {
-    std::string_view challenge_id;
-    std::string_view what;  // a correct way of writing it, or the mistake it makes
-    std::string_view code;
-    std::vector<std::string> verdicts;  // one per check, in the pack's order
-};
 
 const std::vector<std::string> ALL_PASS_3(3, "PASS");
 const std::vector<std::string> ALL_PASS_4(4, "PASS");
@@ -220,43 +214,18 @@ TEST_P(PackChallengeSolution, GetsItsVerdictFromEveryCheck) {
 INSTANTIATE_TEST_SUITE_P(CorrectAndWrong, PackChallengeSolution,
                          ::testing::Range<std::size_t>(0, SOLUTIONS.size()),
                          [](const ::testing::TestParamInfo<std::size_t>& info) {
-                             std::string name = std::string(SOLUTIONS[info.param].challenge_id) + "_" +
-                                                std::string(SOLUTIONS[info.param].what);
-                             for (char& c : name) {
-                                 if (!std::isalnum(static_cast<unsigned char>(c))) {
-                                     c = '_';
-                                 }
-                             }
-                             return name;
+                             return python::solution_name(SOLUTIONS[info.param]);
                          });
 
 TEST(PackPython, EachCheckIsRejectedByACommonMistakeAndTheStarterFailsOne) {
     for (const PackChallenge& challenge : shipped_pack().challenges) {
         SCOPED_TRACE(challenge.id);
-        bool has_correct = false;
-        std::vector<bool> rejected(challenge.tests.size(), false);
-        for (const Solution& solution : SOLUTIONS) {
-            if (solution.challenge_id != challenge.id) {
-                continue;
-            }
-            ASSERT_EQ(solution.verdicts.size(), challenge.tests.size()) << solution.what;
-            has_correct = has_correct || std::all_of(solution.verdicts.begin(), solution.verdicts.end(),
-                                                     [](const std::string& v) { return v == "PASS"; });
-            for (std::size_t i = 0; i < rejected.size(); ++i) {
-                rejected[i] = rejected[i] || solution.verdicts[i] != "PASS";
-            }
+        std::vector<std::string> labels;
+        for (const PackChallengeTest& check : challenge.tests) {
+            labels.push_back(check.label);
         }
-        EXPECT_TRUE(has_correct) << "no correct solution";
-        for (std::size_t i = 0; i < rejected.size(); ++i) {
-            EXPECT_TRUE(rejected[i]) << "no common mistake fails \"" << challenge.tests[i].label << "\"";
-        }
-
-        const python::Verdicts started = python::check(challenge.starter_code, expressions_of(challenge));
-        ASSERT_EQ(started.run.exit_code, 0) << describe(started.run);
-        ASSERT_EQ(started.verdicts.size(), challenge.tests.size()) << describe(started.run);
-        EXPECT_NE(std::count(started.verdicts.begin(), started.verdicts.end(), "PASS"),
-                  static_cast<std::ptrdiff_t>(challenge.tests.size()))
-            << "the starter code already passes every check";
+        python::expect_checks_tell_right_from_wrong(challenge.id, labels, expressions_of(challenge),
+                                                    challenge.starter_code, SOLUTIONS);
     }
 }
 
