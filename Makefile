@@ -5,6 +5,8 @@ SAN_BUILD ?= build-sanitize
 BENCH_BUILD ?= build-bench
 PACKAGE_BUILD ?= build-package
 CMAKE_FLAGS ?=
+# ccache (when installed) shares compilations between clones and build folders of this tree.
+export CCACHE_BASEDIR := $(CURDIR)
 
 .PHONY: deps run test sanitize bench screenshots package fuzz format
 
