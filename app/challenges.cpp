@@ -8,7 +8,7 @@
 
 #include "app/kelvara_app.hpp"
 #include "app/learning_lists.hpp"
-#include "app/practice_card.hpp"
+#include "app/practice/practice_card.hpp"
 #include "app/sandbox.hpp"
 #include "app/theme.hpp"
 

@@ -35,6 +35,7 @@ namespace kelvara {
 namespace ui {
 class FlatButton;
 }
+class PracticeSessions;
 
 // The play state of one game; kept in memory only.
 struct GameSession {
@@ -87,6 +88,8 @@ public:
     QString profile_picture_draft;
     // Runs the learner's code on the practice cards; made by the first card (tests set their own).
     std::shared_ptr<PracticeRunner> practice_runner;
+    // What each practice card shows and runs; it outlives the pages, so a rebuilt page carries on.
+    std::shared_ptr<PracticeSessions> practice_sessions;
     std::optional<QImage> profile_photo_image;
 
     QWidget* nav_frame = nullptr;

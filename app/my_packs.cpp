@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "app/kelvara_app.hpp"
-#include "app/practice_card.hpp"
+#include "app/practice/practice_card.hpp"
 #include "app/sandbox.hpp"
 #include "app/theme.hpp"
 

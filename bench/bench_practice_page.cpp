@@ -19,10 +19,10 @@
 #include <thread>
 #include <vector>
 
-#include "app/code_editor.hpp"
+#include "app/practice/code_editor.hpp"
 #include "app/desktop.hpp"
 #include "app/kelvara_app.hpp"
-#include "app/practice_card.hpp"
+#include "app/practice/practice_card.hpp"
 #include "progress/progress.hpp"
 #include "runner/practice_runner.hpp"
 

@@ -122,6 +122,95 @@ std::vector<std::string> own_environment() {
     return variables;
 }
 
+// Passes a run's output on as events and follows the harness's channel: while the program waits
+// for input the wall clock stands still, and the checks get a time budget of their own.
+class RunWatcher : public ProcessWatcher {
+public:
+    RunWatcher(const std::function<void(RunEvent)>& events, std::chrono::milliseconds checks_time)
+        : events_(events), checks_time_(checks_time) {}
+
+    void data(Stream stream, std::string_view bytes) override {
+        if (stream == Stream::Channel) {
+            read_channel(bytes);
+            return;
+        }
+        emit({stream == Stream::Out ? RunEvent::Kind::Out : RunEvent::Kind::Err, std::string(bytes)});
+    }
+    void cut(Stream stream) override {
+        if (stream != Stream::Channel) {
+            emit({stream == Stream::Out ? RunEvent::Kind::OutCut : RunEvent::Kind::ErrCut, {}});
+        }
+    }
+    bool waiting_for_input() const override { return waiting_; }
+    std::optional<std::chrono::milliseconds> new_allowance() override {
+        if (!checks_started_ || allowance_given_) {
+            return std::nullopt;
+        }
+        allowance_given_ = true;
+        return checks_time_;
+    }
+
+    bool started() const { return started_; }
+    // Passes on what was held back before the harness started (Python's own complaints).
+    void release() {
+        for (RunEvent& event : held_) {
+            deliver(std::move(event));
+        }
+        held_.clear();
+    }
+
+private:
+    // Only the first word of a line matters here; the rest is read from the whole channel at the end.
+    static constexpr std::size_t WORD_BYTES = 16;
+
+    void read_channel(std::string_view bytes) {
+        for (const char c : bytes) {
+            if (c != '\n') {
+                if (word_.size() < WORD_BYTES) {
+                    word_ += c;
+                }
+                continue;
+            }
+            const std::string word = word_.substr(0, word_.find('\t'));
+            word_.clear();
+            if (word == "start") {
+                started_ = true;
+                release();
+            } else if (word == "wait") {
+                waiting_ = true;
+                emit({RunEvent::Kind::WaitingForInput, {}});
+            } else if (word == "go") {
+                waiting_ = false;
+                emit({RunEvent::Kind::InputRead, {}});
+            } else if (word == "checks" || word == "check") {
+                waiting_ = false;
+                checks_started_ = true;
+            }
+        }
+    }
+    void emit(RunEvent event) {
+        if (!started_) {
+            held_.push_back(std::move(event));
+        } else {
+            deliver(std::move(event));
+        }
+    }
+    void deliver(RunEvent event) {
+        if (events_) {
+            events_(std::move(event));
+        }
+    }
+
+    const std::function<void(RunEvent)>& events_;
+    std::chrono::milliseconds checks_time_;
+    std::string word_;
+    std::vector<RunEvent> held_;
+    bool started_ = false;
+    bool waiting_ = false;
+    bool checks_started_ = false;
+    bool allowance_given_ = false;
+};
+
 }  // namespace
 
 bool RunResult::all_checks_pass() const {
@@ -242,6 +331,10 @@ PracticeRun::PracticeRun() {
         cancel_read_ = fds[0];
         cancel_write_ = fds[1];
     }
+    if (::pipe2(fds, O_CLOEXEC | O_NONBLOCK) == 0) {
+        input_read_ = fds[0];
+        input_write_ = fds[1];
+    }
 }
 
 PracticeRun::~PracticeRun() {
@@ -251,6 +344,31 @@ PracticeRun::~PracticeRun() {
     }
     ::close(cancel_read_);
     ::close(cancel_write_);
+    ::close(input_read_);
+    ::close(input_write_);
+}
+
+void PracticeRun::send_input(const std::string& text) {
+    std::size_t sent = 0;
+    // The worker takes what is typed at once; a pipe's room (64 KiB) is far more than a learner types
+    // ahead, and what does not fit is dropped rather than making the window wait.
+    while (input_write_ >= 0 && sent < text.size()) {
+        const ssize_t written = ::write(input_write_, text.data() + sent, text.size() - sent);
+        if (written <= 0) {
+            if (written < 0 && errno == EINTR) {
+                continue;
+            }
+            break;
+        }
+        sent += static_cast<std::size_t>(written);
+    }
+}
+
+void PracticeRun::end_input() {
+    if (input_write_ >= 0) {
+        ::close(input_write_);
+        input_write_ = -1;
+    }
 }
 
 void PracticeRun::cancel() {
@@ -285,13 +403,15 @@ std::optional<PythonInstall> PracticeRunner::install() {
     return install_;
 }
 
-std::shared_ptr<PracticeRun> PracticeRunner::start(RunRequest request, std::function<void(RunResult)> done) {
+std::shared_ptr<PracticeRun> PracticeRunner::start(RunRequest request, std::function<void(RunResult)> done,
+                                                   std::function<void(RunEvent)> events, bool report_cancelled) {
     std::shared_ptr<PracticeRun> run(new PracticeRun());
     const int cancel_fd = run->cancel_read_;
+    const int input_fd = request.console ? run->input_read_ : -1;
     run->worker_ = std::thread([self = shared_from_this(), request = std::move(request), done = std::move(done),
-                                cancel_fd] {
-        RunResult result = self->execute(request, cancel_fd);
-        if (result.stopped != StopReason::Cancelled && done) {
+                                events = std::move(events), cancel_fd, input_fd, report_cancelled] {
+        RunResult result = self->execute(request, cancel_fd, input_fd, events);
+        if ((report_cancelled || result.stopped != StopReason::Cancelled) && done) {
             done(std::move(result));
         }
     });
@@ -299,10 +419,11 @@ std::shared_ptr<PracticeRun> PracticeRunner::start(RunRequest request, std::func
 }
 
 RunResult PracticeRunner::run(const RunRequest& request) {
-    return execute(request, -1);
+    return execute(request, -1, -1, {});
 }
 
-RunResult PracticeRunner::execute(const RunRequest& request, int cancel_fd) {
+RunResult PracticeRunner::execute(const RunRequest& request, int cancel_fd, int input_fd,
+                                  const std::function<void(RunEvent)>& events) {
     RunResult result;
     const std::vector<PracticeCheck> no_checks;
     const std::vector<PracticeCheck>& checks = request.checks ? *request.checks : no_checks;
@@ -336,9 +457,15 @@ RunResult PracticeRunner::execute(const RunRequest& request, int cancel_fd) {
 
             ProcessLaunch launch;
             launch.input = request.input;
+            launch.input_fd = input_fd;
             launch.limits = request.limits;
+            if (request.checks) {
+                // The checks' work counts on top of the program's.
+                launch.limits.cpu_seconds += static_cast<int>((request.checks_time.count() + 999) / 1000);
+            }
             launch.result_channel = true;
-            std::vector<std::string> python_arguments{python->executable.string(), "-I", "-X", "utf8"};
+            // Unbuffered, so that what the program prints shows as it prints it and survives a stop.
+            std::vector<std::string> python_arguments{python->executable.string(), "-I", "-X", "utf8", "-u"};
             if (isolated) {
                 launch.argv = sandbox_command(*settings_.bwrap, *python, folder.path(), settings_.harness,
                                             request.limits);
@@ -363,7 +490,8 @@ RunResult PracticeRunner::execute(const RunRequest& request, int cancel_fd) {
                 launch.env = learner_environment(work.string());
             }
 
-            ProcessOutcome outcome = run_process(launch, cancel_fd);
+            RunWatcher watcher(events, request.checks_time);
+            ProcessOutcome outcome = run_process(launch, cancel_fd, &watcher);
             const bool harness_started = outcome.channel.rfind("start\n", 0) == 0;
             if (isolated && !harness_started && outcome.stopped == StopReason::None &&
                 (!outcome.start_error.empty() || outcome.err.rfind("bwrap:", 0) == 0)) {
@@ -377,6 +505,7 @@ RunResult PracticeRunner::execute(const RunRequest& request, int cancel_fd) {
                 result.failure = "Python could not be started: " + outcome.start_error;
                 return result;
             }
+            watcher.release();
             result.out = std::move(outcome.out);
             result.err = std::move(outcome.err);
             result.out_cut = outcome.out_cut;

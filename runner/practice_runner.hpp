@@ -37,10 +37,30 @@ struct PracticeCheck {
 
 struct RunRequest {
     std::string code;
+    // What the program reads first. Without `console` its input ends there.
     std::string input;
+    // A console run: the input stays open for lines sent with PracticeRun::send_input until
+    // PracticeRun::end_input.
+    bool console = false;
     // With checks the program runs first, then each check is evaluated in its namespace.
     std::optional<std::vector<PracticeCheck>> checks;
     RunLimits limits;
+    // The checks' own wall time, all of them together, counted from the end of the program.
+    std::chrono::milliseconds checks_time{5000};
+};
+
+// What a run reports while it goes, in order, on the runner's thread.
+struct RunEvent {
+    enum class Kind {
+        Out,              // `text` was printed on standard output
+        Err,              // `text` was printed on standard error
+        OutCut,           // standard output passed its limit: the rest is not kept
+        ErrCut,           // the same for standard error
+        WaitingForInput,  // the program waits for a line of input
+        InputRead,        // it got one (or the end of input)
+    };
+    Kind kind = Kind::Out;
+    std::string text;
 };
 
 enum class CheckStatus { Pass, Fail, Error, NotRun };
@@ -114,12 +134,18 @@ public:
     PracticeRun(const PracticeRun&) = delete;
     PracticeRun& operator=(const PracticeRun&) = delete;
     void cancel();
+    // A console run's input: `text` goes to the program as typed (add the line break); end_input
+    // closes the input, so that the program reads the end of file. Neither waits.
+    void send_input(const std::string& text);
+    void end_input();
 
 private:
     friend class PracticeRunner;
     PracticeRun();
     int cancel_write_ = -1;
     int cancel_read_ = -1;
+    int input_write_ = -1;
+    int input_read_ = -1;
     std::thread worker_;
 };
 
@@ -134,15 +160,19 @@ public:
     bool isolation_available() const;
     const RunnerSettings& settings() const { return settings_; }
 
-    // Runs `request` on a worker thread and calls `done` there with the result, unless the run was
-    // cancelled first. The runner must be owned by a std::shared_ptr; the run keeps it alive. The first run also finds out the interpreter's folders and whether
+    // Runs `request` on a worker thread and calls `events` there as the program prints and reads,
+    // then `done` with the result, unless the run was cancelled first (a cancelled run still reports
+    // its result to `done` when `report_cancelled`). The runner must be owned by a std::shared_ptr;
+    // the run keeps it alive. The first run also finds out the interpreter's folders and whether
     // bubblewrap works.
-    std::shared_ptr<PracticeRun> start(RunRequest request, std::function<void(RunResult)> done);
-    // The same, waiting for the result.
+    std::shared_ptr<PracticeRun> start(RunRequest request, std::function<void(RunResult)> done,
+                                       std::function<void(RunEvent)> events = {}, bool report_cancelled = false);
+    // The same, waiting for the result (no console: the input ends after request.input).
     RunResult run(const RunRequest& request);
 
 private:
-    RunResult execute(const RunRequest& request, int cancel_fd);
+    RunResult execute(const RunRequest& request, int cancel_fd, int input_fd,
+                      const std::function<void(RunEvent)>& events);
     std::optional<PythonInstall> install();
 
     RunnerSettings settings_;

@@ -118,16 +118,24 @@ bool move_fd(int from, int to) {
     ::_exit(127);
 }
 
-// Appends what can be read from `fd` to `into`, keeping at most `limit` bytes; true at end of file.
-bool read_some(int fd, std::string& into, std::size_t limit, bool& cut) {
+// Appends what can be read from `fd` to `into`, keeping at most `limit` bytes, and shows the kept
+// part to `watcher`; true at end of file.
+bool read_some(int fd, std::string& into, std::size_t limit, bool& cut, ProcessWatcher* watcher, Stream stream) {
     std::array<char, 16384> buffer{};
     for (;;) {
         const ssize_t got = ::read(fd, buffer.data(), buffer.size());
         if (got > 0) {
             const std::size_t room = limit > into.size() ? limit - into.size() : 0;
             const auto count = static_cast<std::size_t>(got);
-            into.append(buffer.data(), std::min(room, count));
+            const std::size_t kept = std::min(room, count);
+            into.append(buffer.data(), kept);
+            if (watcher != nullptr && kept > 0) {
+                watcher->data(stream, std::string_view(buffer.data(), kept));
+            }
             if (count > room) {
+                if (!cut && watcher != nullptr) {
+                    watcher->cut(stream);
+                }
                 cut = true;
             }
             continue;
@@ -183,7 +191,7 @@ std::string cut_utf8(std::string text, std::size_t bytes) {
     return text;
 }
 
-ProcessOutcome run_process(const ProcessLaunch& launch, int cancel_fd) {
+ProcessOutcome run_process(const ProcessLaunch& launch, int cancel_fd, ProcessWatcher* watcher) {
     ProcessOutcome outcome;
     if (launch.argv.empty()) {
         outcome.start_error = "nothing to run";
@@ -327,18 +335,29 @@ ProcessOutcome run_process(const ProcessLaunch& launch, int cancel_fd) {
     if (channel.read) {
         set_nonblocking(channel.read.get());
     }
-    std::size_t input_written = 0;
-    if (launch.input.empty()) {
+    // Input on its way to the program: what was given up front, then what arrives on input_fd.
+    std::string pending_input = launch.input;
+    bool input_source_open = launch.input_fd >= 0;
+    if (pending_input.empty() && !input_source_open) {
         input.write.reset();
     }
 
-    const Clock::time_point deadline = started + launch.limits.wall_time;
+    // The wall clock counts only the time the program is not waiting for the learner.
+    Clock::duration active{0};
+    Clock::duration allowance = launch.limits.wall_time;
+    Clock::time_point tick = started;
+    // Since when the program has been waiting for input; the epoch while it is not waiting.
+    Clock::time_point waiting_since{};
     std::optional<Clock::time_point> drain_until;
     bool exited = false;
     int status = 0;
     rusage usage{};
     bool channel_cut = false;
     auto kill_group = [&] { ::kill(-child, SIGKILL); };
+    auto stop = [&](StopReason reason) {
+        outcome.stopped = reason;
+        kill_group();
+    };
 
     for (;;) {
         if (!exited) {
@@ -359,9 +378,20 @@ ProcessOutcome run_process(const ProcessLaunch& launch, int cancel_fd) {
         if (drain_until && now >= *drain_until) {
             break;
         }
-        if (!exited && outcome.stopped == StopReason::None && now >= deadline) {
-            outcome.stopped = StopReason::WallTime;
-            kill_group();
+        const bool waiting = watcher != nullptr && !exited && watcher->waiting_for_input();
+        if (!waiting) {
+            active += now - tick;
+            waiting_since = Clock::time_point{};
+        } else if (waiting_since == Clock::time_point{}) {
+            waiting_since = now;
+        }
+        tick = now;
+        if (!exited && outcome.stopped == StopReason::None) {
+            if (active >= allowance) {
+                stop(StopReason::WallTime);
+            } else if (waiting && now - waiting_since >= launch.limits.input_wait) {
+                stop(StopReason::InputWait);
+            }
         }
 
         std::vector<pollfd> watched;
@@ -370,15 +400,27 @@ ProcessOutcome run_process(const ProcessLaunch& launch, int cancel_fd) {
                 watched.push_back({fd.get(), events, 0});
             }
         };
-        watch(input.write, POLLOUT);
+        if (!pending_input.empty()) {
+            watch(input.write, POLLOUT);
+        }
+        // Read more of the learner's typing only while little of it waits to be taken.
+        const bool take_input = input_source_open && input.write && pending_input.size() < (64u << 10);
+        if (take_input) {
+            watched.push_back({launch.input_fd, POLLIN, 0});
+        }
+        // The channel first: what it says (the program started, waits for input) comes before the
+        // output that was written after it.
+        watch(channel.read, POLLIN);
         watch(output.read, POLLIN);
         watch(errors.read, POLLIN);
-        watch(channel.read, POLLIN);
         watch(process_fd, POLLIN);
         if (cancel_fd >= 0 && outcome.stopped == StopReason::None) {
             watched.push_back({cancel_fd, POLLIN, 0});
         }
-        Clock::time_point wake = drain_until ? *drain_until : deadline;
+        Clock::time_point wake = waiting ? waiting_since + launch.limits.input_wait : now + (allowance - active);
+        if (drain_until) {
+            wake = *drain_until;
+        }
         if (outcome.stopped != StopReason::None || !process_fd) {
             // Killed, or no process descriptor to tell us of the exit: look again soon.
             wake = std::min(wake, now + std::chrono::milliseconds(10));
@@ -394,28 +436,49 @@ ProcessOutcome run_process(const ProcessLaunch& launch, int cancel_fd) {
                 continue;
             }
             if (entry.fd == cancel_fd) {
-                outcome.stopped = StopReason::Cancelled;
-                kill_group();
-            } else if (input.write && entry.fd == input.write.get()) {
-                const ssize_t written = ::write(entry.fd, launch.input.data() + input_written,
-                                                launch.input.size() - input_written);
-                if (written > 0) {
-                    input_written += static_cast<std::size_t>(written);
+                stop(StopReason::Cancelled);
+            } else if (take_input && entry.fd == launch.input_fd) {
+                std::array<char, 4096> buffer{};
+                const ssize_t got = ::read(entry.fd, buffer.data(), buffer.size());
+                if (got > 0) {
+                    pending_input.append(buffer.data(), static_cast<std::size_t>(got));
+                } else if (got == 0 || (errno != EAGAIN && errno != EINTR)) {
+                    input_source_open = false;
+                    if (pending_input.empty()) {
+                        input.write.reset();  // end of input: input() then raises EOFError
+                    }
                 }
-                if ((written < 0 && errno != EAGAIN && errno != EINTR) || input_written == launch.input.size()) {
-                    input.write.reset();  // end of input: input() then raises EOFError
+            } else if (input.write && entry.fd == input.write.get()) {
+                const ssize_t written = ::write(entry.fd, pending_input.data(), pending_input.size());
+                if (written > 0) {
+                    pending_input.erase(0, static_cast<std::size_t>(written));
+                }
+                if (written < 0 && errno != EAGAIN && errno != EINTR) {
+                    // The program closed its input: nothing more can reach it.
+                    pending_input.clear();
+                    input_source_open = false;
+                    input.write.reset();
+                } else if (pending_input.empty() && !input_source_open) {
+                    input.write.reset();
                 }
             } else if (output.read && entry.fd == output.read.get()) {
-                if (read_some(entry.fd, outcome.out, launch.limits.output_bytes, outcome.out_cut)) {
+                if (read_some(entry.fd, outcome.out, launch.limits.output_bytes, outcome.out_cut, watcher,
+                              Stream::Out)) {
                     output.read.reset();
                 }
             } else if (errors.read && entry.fd == errors.read.get()) {
-                if (read_some(entry.fd, outcome.err, launch.limits.output_bytes, outcome.err_cut)) {
+                if (read_some(entry.fd, outcome.err, launch.limits.output_bytes, outcome.err_cut, watcher,
+                              Stream::Err)) {
                     errors.read.reset();
                 }
             } else if (channel.read && entry.fd == channel.read.get()) {
-                if (read_some(entry.fd, outcome.channel, CHANNEL_BYTES, channel_cut)) {
+                if (read_some(entry.fd, outcome.channel, CHANNEL_BYTES, channel_cut, watcher, Stream::Channel)) {
                     channel.read.reset();
+                }
+                if (watcher != nullptr) {
+                    if (const auto more = watcher->new_allowance()) {
+                        allowance = active + *more;
+                    }
                 }
             }
         }

@@ -2,6 +2,8 @@
 
 // Runs one outside program to its end under resource limits, feeding it standard input and
 // collecting standard output, standard error and an optional result channel (file descriptor 3).
+// A watcher sees what the program writes as it is read, and the standard input can stay open for
+// lines that arrive while the program runs (a console).
 // The program and everything it starts share a process group that is killed as a whole when a
 // limit is reached or the run is cancelled. No shell is involved: the arguments go to execve as
 // they are.
@@ -11,6 +13,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kelvara {
@@ -21,16 +24,38 @@ struct RunLimits {
     std::uint64_t memory_bytes = 256ull << 20;
     std::size_t output_bytes = 64u << 10;  // kept per stream; the rest is read and dropped
     std::uint64_t file_bytes = 1u << 20;   // the largest file the program may write
+    // How long the program may wait for the learner to type; this time does not count as wall time.
+    std::chrono::milliseconds input_wait{10 * 60 * 1000};
 };
 
 // Why a run ended before the program did.
-enum class StopReason { None, WallTime, CpuTime, Cancelled };
+enum class StopReason { None, WallTime, CpuTime, Cancelled, InputWait };
+
+enum class Stream { Out, Err, Channel };
+
+// Follows a run as it goes, on the thread that runs it.
+class ProcessWatcher {
+public:
+    virtual ~ProcessWatcher() = default;
+    // What the program wrote, as it is read. For standard output and error only the kept part (see
+    // RunLimits::output_bytes) arrives; `cut` is called once when a stream passes its limit.
+    virtual void data(Stream stream, std::string_view bytes) = 0;
+    virtual void cut(Stream) {}
+    // While true the wall clock stands still: the program waits for the learner to type.
+    virtual bool waiting_for_input() const { return false; }
+    // A fresh wall-time allowance that starts now (checks get their own budget); asked after each
+    // piece of the channel.
+    virtual std::optional<std::chrono::milliseconds> new_allowance() { return std::nullopt; }
+};
 
 struct ProcessLaunch {
     std::vector<std::string> argv;  // argv[0] is the program's path
     std::vector<std::string> env;   // the whole environment, "NAME=value"
     std::string working_folder;
     std::string input;
+    // When >= 0, after `input` the program's standard input takes what can be read from this
+    // descriptor, until its end of file, which ends the program's input too.
+    int input_fd = -1;
     RunLimits limits;
     bool apply_limits = true;  // false: only the wall time applies (finding Python, probes)
     bool result_channel = false;
@@ -52,7 +77,7 @@ struct ProcessOutcome {
 
 // Runs `launch` to its end, on the calling thread. Writing a byte to `cancel_fd` (when >= 0) stops the
 // run with StopReason::Cancelled.
-ProcessOutcome run_process(const ProcessLaunch& launch, int cancel_fd = -1);
+ProcessOutcome run_process(const ProcessLaunch& launch, int cancel_fd = -1, ProcessWatcher* watcher = nullptr);
 
 // `text` cut to at most `bytes` bytes without splitting a UTF-8 sequence.
 std::string cut_utf8(std::string text, std::size_t bytes);

@@ -16,9 +16,9 @@
 #include <fstream>
 
 #include "app/desktop.hpp"
-#include "app/code_editor.hpp"
+#include "app/practice/code_editor.hpp"
 #include "app/kelvara_app.hpp"
-#include "app/practice_card.hpp"
+#include "app/practice/practice_card.hpp"
 #include "content/curriculum.hpp"
 #include "content/games.hpp"
 #include "progress/progress.hpp"

@@ -17,7 +17,7 @@
 #include <cmath>
 #include <functional>
 
-#include "app/code_editor.hpp"
+#include "app/practice/code_editor.hpp"
 #include "app/desktop.hpp"
 #include "app/startup.hpp"
 #include "app/theme.hpp"

@@ -2,7 +2,7 @@
 // bubblewrap: running code, checking solutions, recording the results, keeping the learner's code,
 // and the card's fallbacks when Python or the sandbox is missing.
 
-#include "app/practice_card.hpp"
+#include "app/practice/practice_card.hpp"
 
 #include <QAccessible>
 #include <QApplication>
@@ -12,7 +12,7 @@
 #include <QTest>
 #include <QTextEdit>
 
-#include "app/code_editor.hpp"
+#include "app/practice/code_editor.hpp"
 #include "app/sandbox.hpp"
 #include "content/challenges.hpp"
 #include "learning_fixture.hpp"

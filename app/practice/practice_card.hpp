@@ -1,24 +1,26 @@
 #pragma once
 
-// The practice card at the end of a lesson's or challenge's detail panel: an editor holding the
-// learner's code (saved as they type, restored when the item opens again), an input box for
-// lessons, "Run", and for challenges "Check solution" with each check's verdict. Code runs offline
-// through the PracticeRunner, on its worker thread, so the window never waits for it. A page places
-// the card with one call to add_practice_card.
+// The practice card of a lesson, challenge or pack item: an editor holding the learner's code
+// (saved as they type, restored when the item opens again), "Run", for challenges "Check solution",
+// and a console where the program's output appears as it is printed and where the learner types
+// what input() reads. Code runs offline through the PracticeRunner on its worker thread, so the
+// window never waits for it. What the card shows lives in the item's PracticeSession, so a page
+// rebuilt around a running program shows it still running. A page places the card with one call to
+// add_practice_card.
 
 #include <QFrame>
-#include <QPointer>
 #include <QString>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "app/practice/practice_session.hpp"
 #include "runner/code_files.hpp"
 #include "runner/practice_runner.hpp"
 
 class QLabel;
+class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QTimer;
@@ -33,6 +35,7 @@ struct PackChallenge;
 
 namespace ui {
 class CodeEditor;
+class ConsoleView;
 class FlatButton;
 }  // namespace ui
 
@@ -52,54 +55,65 @@ struct PracticeItem {
     std::vector<std::string> last_failed;
 
     bool is_challenge() const { return kind == Kind::Challenge || kind == Kind::PackChallenge; }
+    std::string key() const { return group + "/" + id; }
 };
 
-class PracticeCard : public QFrame {
+class PracticeCard : public QFrame, private SessionView {
 public:
     PracticeCard(KelvaraApp& app, QWidget* parent, PracticeItem item);
     ~PracticeCard() override;
     PracticeCard(const PracticeCard&) = delete;
     PracticeCard& operator=(const PracticeCard&) = delete;
 
-    // Starts a run of the editor's code; with `check`, the challenge's checks too. Does nothing while
-    // a run is going on.
+    // Starts a run of the editor's code in the console; with `check`, a run with the checks instead.
+    // Does nothing while a run is going on.
     void run(bool check = false);
+    // Runs the example and types the lesson's example input at its prompts.
+    void run_with_example_input();
     void stop();
     void reset_code();
-    bool running() const { return run_ != nullptr; }
+    bool running() const;
     // Writes the code now if a save is pending.
     void save_now();
 
     ui::CodeEditor* editor() const { return editor_; }
-    QPlainTextEdit* input_box() const { return input_; }
-    QPlainTextEdit* output_box() const { return output_; }
+    ui::ConsoleView* console() const { return console_; }
+    QPlainTextEdit* output_box() const;
+    QLineEdit* input_field() const;
 
 private:
     void build_without_python();
     void build();
-    void finish(const RunResult& result, bool check);
-    void show_checks(const std::vector<CheckOutcome>& checks, bool fresh);
-    void set_running(bool running);
-    void show_isolation_note();
+    void start(bool check, std::vector<QString> scripted_input);
     void code_changed();
+    void show_isolation_note();
+    void pieces_added(const std::vector<ConsolePiece>& pieces) override;
+    void state_changed() override;
+    void show_result();
+    void show_checks(const std::vector<CheckOutcome>& checks, bool fresh, const RunResult* result);
     QWidget* make_slot();
     static void clear_slot(QWidget* slot);
-    static void set_note(QWidget* slot, const QString& text);
+    QLabel* wrapped_label(QWidget* parent, const QString& text, const QColor& colour, const QFont& font);
+    void set_note(QWidget* slot, const QString& text);
     void set_explanation(const QString& text);
 
     KelvaraApp& app_;
     QFrame* content_ = nullptr;  // the card frame that holds the widgets
     PracticeItem item_;
     CodeFiles files_;
-    std::shared_ptr<PracticeRunner> runner_;
-    std::shared_ptr<PracticeRun> run_;
-    int run_serial_ = 0;
+    // The sessions outlive the application object's pages; the card may outlive the application
+    // object itself while the window closes, so it holds them weakly.
+    std::weak_ptr<PracticeSessions> sessions_;
+    PracticeSession* session_ = nullptr;
+    std::size_t shown_pieces_ = 0;
+    int shown_transcript_ = -1;
+    int shown_version_ = -1;
     RunLimits limits_;
 
     ui::CodeEditor* editor_ = nullptr;
-    QPlainTextEdit* input_ = nullptr;
-    QPlainTextEdit* output_ = nullptr;
+    ui::ConsoleView* console_ = nullptr;
     ui::FlatButton* run_button_ = nullptr;
+    QPushButton* example_input_button_ = nullptr;
     QPushButton* check_button_ = nullptr;
     QPushButton* stop_button_ = nullptr;
     QLabel* status_ = nullptr;
@@ -108,7 +122,6 @@ private:
     QWidget* isolation_slot_ = nullptr;
     QWidget* save_slot_ = nullptr;
     QWidget* explanation_slot_ = nullptr;
-    QWidget* output_slot_ = nullptr;
     QWidget* checks_panel_ = nullptr;
     QString save_note_text_;
     QTimer* save_timer_ = nullptr;

@@ -1,10 +1,11 @@
-#include "app/code_editor.hpp"
+#include "app/practice/code_editor.hpp"
 
 #include <Qsci/qscilexerpython.h>
 
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QScrollBar>
+#include <algorithm>
 
 #include "app/theme.hpp"
 
@@ -92,7 +93,30 @@ CodeEditor::CodeEditor(QWidget* parent, const QString& code) : QsciScintilla(par
     setSelectionBackgroundColor(QColor(0xCF, 0xE3, 0xD6));
     setWrapMode(QsciScintilla::WrapNone);
     setEolMode(QsciScintilla::EolUnix);
+    // The sideways scroll range follows the longest line instead of a fixed 2000 pixels.
+    SendScintilla(SCI_SETSCROLLWIDTH, 1);
+    SendScintilla(SCI_SETSCROLLWIDTHTRACKING, 1);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     set_code(code);
+    QObject::connect(this, &QsciScintilla::linesChanged, this, [this] { fit_height(); });
+}
+
+void CodeEditor::grow_with_code(int least, int most) {
+    least_lines_ = least;
+    most_lines_ = most;
+    shown_lines_ = 0;
+    fit_height();
+}
+
+void CodeEditor::fit_height() {
+    if (most_lines_ <= 0) {
+        return;
+    }
+    const int wanted = std::clamp(lines() + 1, least_lines_, most_lines_);
+    if (wanted != shown_lines_) {
+        shown_lines_ = wanted;
+        set_visible_lines(wanted);
+    }
 }
 
 void CodeEditor::set_code(const QString& code) {
@@ -120,7 +144,10 @@ void CodeEditor::set_visible_lines(int lines) {
 void CodeEditor::keyPressEvent(QKeyEvent* event) {
     const bool control = event->modifiers().testFlag(Qt::ControlModifier);
     if (control && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
-        if (on_run) {
+        const bool check = event->modifiers().testFlag(Qt::ShiftModifier);
+        if (check && on_check) {
+            on_check();
+        } else if (!check && on_run) {
             on_run();
         }
         return;

@@ -2,7 +2,9 @@
 
 // The practice editor: QScintilla with the Python lexer in the theme's colours, line numbers,
 // auto-indent, four spaces for Tab, brace matching, and a mark on the line where the program failed.
-// Ctrl+Enter asks to run; Ctrl+Tab and Ctrl+Shift+Tab leave the editor (Tab itself indents).
+// Ctrl+Enter asks to run, Ctrl+Shift+Enter to check; Ctrl+Tab and Ctrl+Shift+Tab leave the editor
+// (Tab itself indents). The editor grows with its code between a least and a most number of lines,
+// then scrolls; it scrolls sideways only when a line is wider than it.
 
 #include <Qsci/qsciscintilla.h>
 
@@ -21,14 +23,22 @@ public:
     int marked_line() const { return marked_line_; }
     // Tall enough for `lines` lines of code.
     void set_visible_lines(int lines);
+    // Keeps the height at the code's lines (and one more to type on), between `least` and `most`.
+    void grow_with_code(int least, int most);
 
     std::function<void()> on_run;
+    std::function<void()> on_check;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void fit_height();
+
     int marked_line_ = 0;
+    int least_lines_ = 0;
+    int most_lines_ = 0;
+    int shown_lines_ = 0;
 };
 
 }  // namespace kelvara::ui

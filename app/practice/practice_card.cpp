@@ -1,0 +1,636 @@
+#include "app/practice/practice_card.hpp"
+
+#include <QApplication>
+#include <QBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QShortcut>
+#include <QTimer>
+#include <algorithm>
+
+#include "app/kelvara_app.hpp"
+#include "app/practice/code_editor.hpp"
+#include "app/practice/console_view.hpp"
+#include "app/sandbox.hpp"
+#include "app/theme.hpp"
+#include "content/challenges.hpp"
+#include "content/curriculum.hpp"
+#include "packs/packs.hpp"
+#include "progress/errors.hpp"
+#include "runner/friendly_errors.hpp"
+
+namespace kelvara {
+
+using namespace ui;
+
+namespace {
+
+// Typing saves the code this long after the last key, so that a burst of typing is one write.
+constexpr int SAVE_DELAY_MS = 400;
+constexpr int LEAST_EDITOR_LINES = 8;
+constexpr int MOST_EDITOR_LINES = 24;
+// Labels wrap at the card's width, however wide the window.
+constexpr int CARD_WIDTH = QWIDGETSIZE_MAX;
+
+std::string utf8(const QString& text) {
+    const QByteArray bytes = text.toUtf8();
+    return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
+}
+
+QString from_utf8(const std::string& text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The lines of an item's example input, as the learner would type them.
+std::vector<QString> input_lines(const QString& text) {
+    QStringList lines = text.split(QLatin1Char('\n'));
+    if (!lines.isEmpty() && lines.back().isEmpty()) {
+        lines.removeLast();
+    }
+    return {lines.begin(), lines.end()};
+}
+
+// What the card says once a run is over; kept in the session, so that it holds whether or not the
+// card that started the run is still there.
+void take_result(KelvaraApp& app, const PracticeItem& item, PracticeSession& session, const RunResult& result,
+                 bool check) {
+    const RunLimits limits;
+    if (!result.failure.empty()) {
+        session.status.clear();
+        session.explanation = from_utf8(result.failure);
+        return;
+    }
+    if (result.stopped == StopReason::Cancelled) {
+        session.status = QStringLiteral("Stopped.");
+        session.explanation = QStringLiteral("You stopped the program; everything it printed until then is shown.");
+        return;
+    }
+    if (result.stopped == StopReason::InputWait) {
+        session.explanation = QStringLiteral("Your program waited %1 minutes for input and was stopped: type a "
+                                             "line and press Enter when it asks, or End input when you are done.")
+                                  .arg(limits.input_wait.count() / 60000);
+    } else {
+        session.explanation = from_utf8(friendly_explanation(result, limits));
+    }
+    session.marked_line = result.error ? result.error->line : 0;
+
+    if (result.stopped != StopReason::None) {
+        session.status = QStringLiteral("Stopped at the limit.");
+    } else if (result.error) {
+        session.status = QStringLiteral("Ended with %1.").arg(from_utf8(result.error->type));
+    } else if (result.exit_code && *result.exit_code != 0) {
+        session.status = QStringLiteral("Ended with exit status %1.").arg(*result.exit_code);
+    } else if (result.signal != 0) {
+        session.status = QStringLiteral("Stopped by the system.");
+    } else {
+        session.status = QStringLiteral("Finished in %1 s.").arg(result.seconds, 0, 'f', 2);
+        if (!check && !session.printed_anything()) {
+            session.status += item.is_challenge()
+                                  ? QStringLiteral(" Your program printed nothing: to try your function, call "
+                                                   "it with print(), or press Check solution.")
+                                  : QStringLiteral(" Your program printed nothing.");
+        }
+    }
+    if (check && item.records_results) {
+        try {
+            app.progress.record_challenge_result(item.id, result.all_checks_pass(), result.failed_labels());
+        } catch (const IoError& error) {
+            app.desktop.show_error(app.root, QStringLiteral("Could not save challenge progress"),
+                                   QString::fromUtf8(error.what()));
+        } catch (const ValidationError& error) {
+            app.desktop.show_error(app.root, QStringLiteral("Could not save challenge progress"),
+                                   QString::fromUtf8(error.what()));
+        }
+    }
+}
+
+}  // namespace
+
+PracticeCard::PracticeCard(KelvaraApp& app, QWidget* parent, PracticeItem item)
+    : QFrame(parent), app_(app), item_(std::move(item)), files_(CodeFiles::beside(app.progress.path())) {
+    setObjectName(QStringLiteral("practice_card"));
+    setAutoFillBackground(true);
+    setFrameShape(QFrame::NoFrame);
+    // Looks like every other card: SURFACE with a LINE border, padding 12.
+    QFrame* inner = card(this, 12);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    outer->addWidget(inner);
+    setPalette(inner->palette());
+    content_ = inner;
+
+    if (!app_.practice_runner) {
+        app_.practice_runner = std::make_shared<PracticeRunner>();
+    }
+    if (!app_.practice_sessions) {
+        app_.practice_sessions = std::make_shared<PracticeSessions>();
+    }
+    sessions_ = app_.practice_sessions;
+    if (app_.practice_runner->python_found()) {
+        session_ = &app_.practice_sessions->session(item_.key());
+        build();
+        session_->attach(this);
+        state_changed();
+    } else {
+        build_without_python();
+    }
+}
+
+PracticeCard::~PracticeCard() {
+    save_now();
+    if (const std::shared_ptr<PracticeSessions> sessions = sessions_.lock(); sessions && session_ != nullptr) {
+        session_->detach(this);
+        // A rebuilt page shows the same item again at once; a run whose item is gone stops.
+        QTimer::singleShot(0, [weak = sessions_] {
+            if (const std::shared_ptr<PracticeSessions> alive = weak.lock()) {
+                alive->stop_unseen();
+            }
+        });
+    }
+}
+
+void PracticeCard::build_without_python() {
+    card_caption(content_, QStringLiteral("PRACTICE"));
+    place(content_,
+          wrapped_label(content_,
+                        QStringLiteral("Python 3 was not found on this computer, so code cannot run here; "
+                                       "practise on %1 instead.")
+                            .arg(SANDBOX_SITE_NAME),
+                        INK, ui::font(Face::Body, 9)),
+          5, 4, Anchor::Fill);
+    if (!item_.is_challenge()) {
+        const QString code = item_.original_code;
+        place(content_,
+              default_button(content_, QStringLiteral("Copy example & open %1").arg(SANDBOX_SITE_NAME),
+                             [this, code] { app_._open_python_sandbox(code); }),
+              6, 0, Anchor::Left);
+    } else {
+        app_._add_python_sandbox_action(content_, item_.original_code);
+    }
+}
+
+void PracticeCard::build() {
+    const bool challenge = item_.is_challenge();
+    card_caption(content_, QStringLiteral("PRACTICE"));
+    place(content_,
+          wrapped_label(content_,
+                        challenge ? QStringLiteral("Write your solution here and check it offline, with the Python "
+                                                   "on this computer. What your program prints appears in the "
+                                                   "console below, and you type there when it asks for input.")
+                                  : QStringLiteral("Change the example and run it here, offline, with the Python "
+                                                   "on this computer. What it prints appears in the console "
+                                                   "below, and you type there when it asks for input. Each run "
+                                                   "starts in an empty folder that is cleared afterwards."),
+                        INK, ui::font(Face::Body, 9)),
+          5, 0, Anchor::Fill);
+    place(content_,
+          wrapped_label(content_,
+                        challenge ? QStringLiteral("Ctrl+Enter runs \u00B7 Ctrl+Shift+Enter checks \u00B7 "
+                                                   "Ctrl+E brings you back here")
+                                  : QStringLiteral("Ctrl+Enter runs \u00B7 Ctrl+E brings you back here"),
+                        MUTED, ui::font(Face::Body, 8)),
+          3, 0, Anchor::Fill);
+    isolation_slot_ = make_slot();
+    if (!app_.practice_runner->isolation_available()) {
+        show_isolation_note();
+    }
+
+    QString code = item_.original_code;
+    try {
+        if (const std::optional<std::string> saved = files_.load(item_.group, item_.id)) {
+            code = from_utf8(*saved);
+        }
+    } catch (const IoError& error) {
+        save_note_text_ = QStringLiteral("Could not read your saved code: %1").arg(QString::fromUtf8(error.what()));
+    }
+    editor_ = new CodeEditor(content_, code);
+    editor_->grow_with_code(LEAST_EDITOR_LINES, MOST_EDITOR_LINES);
+    editor_->on_run = [this] { run(false); };
+    if (challenge) {
+        editor_->on_check = [this] { run(true); };
+    }
+    place(content_, new FocusFrame(content_, editor_, SURFACE), 6, 0, Anchor::Fill);
+    save_timer_ = new QTimer(this);
+    save_timer_->setSingleShot(true);
+    save_timer_->setInterval(SAVE_DELAY_MS);
+    QObject::connect(save_timer_, &QTimer::timeout, this, [this] { save_now(); });
+    QObject::connect(editor_, &QsciScintilla::textChanged, this, [this] { code_changed(); });
+
+    QWidget* actions = wrapping_row(content_, SURFACE, 8);
+    place(content_, actions, 10, 0, Anchor::Fill);
+    run_button_ = primary_button(actions, QStringLiteral("Run"), [this] { run(false); });
+    run_button_->setAccessibleDescription(QStringLiteral("Runs the code in the editor (Control+Enter)"));
+    place(actions, run_button_);
+    if (!challenge && !item_.example_input.isEmpty()) {
+        example_input_button_ = default_button(actions, QStringLiteral("Run with the example\u2019s input"),
+                                               [this] { run_with_example_input(); });
+        example_input_button_->setAccessibleDescription(
+            QStringLiteral("Runs the example and types its input for you at each prompt"));
+        place(actions, example_input_button_);
+    }
+    if (challenge) {
+        check_button_ = default_button(actions, QStringLiteral("Check solution"), [this] { run(true); });
+        check_button_->setAccessibleDescription(QStringLiteral("Runs the challenge's checks (Control+Shift+Enter)"));
+        place(actions, check_button_);
+    }
+    stop_button_ = default_button(actions, QStringLiteral("Stop"), [this] { stop(); });
+    stop_button_->setEnabled(false);
+    place(actions, stop_button_);
+    place(actions, default_button(actions,
+                                  challenge ? QStringLiteral("Reset to starter") : QStringLiteral("Reset to example"),
+                                  [this] { reset_code(); }));
+
+    status_ = wrapped_label(content_, QString(), MUTED, ui::font(Face::Body, 9));
+    status_->setObjectName(QStringLiteral("practice_status"));
+    place(content_, status_, 6, 0, Anchor::Fill);
+
+    // Ctrl+Enter also from the console and the buttons of the card.
+    auto shortcut = [this](const QKeySequence& keys, bool check) {
+        auto* keys_shortcut = new QShortcut(keys, this);
+        keys_shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        QObject::connect(keys_shortcut, &QShortcut::activated, this, [this, check] { run(check); });
+    };
+    for (const auto key : {Qt::Key_Return, Qt::Key_Enter}) {
+        shortcut(QKeySequence(Qt::CTRL | key), false);
+        if (challenge) {
+            shortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | key), true);
+        }
+    }
+
+    save_slot_ = make_slot();
+    set_note(save_slot_, save_note_text_);
+    explanation_slot_ = make_slot();
+
+    place(content_, text_label(content_, QStringLiteral("CONSOLE"), MUTED, ui::font(Face::Semibold, 8)), 10, 4,
+          Anchor::Left);
+    console_ = new ConsoleView(content_);
+    console_->on_line = [this](const QString& line) { session_->send_line(line); };
+    console_->on_end = [this] { session_->end_input(); };
+    place(content_, console_, 0, 0, Anchor::Fill);
+
+    if (challenge) {
+        checks_panel_ = make_slot();
+    }
+}
+
+bool PracticeCard::running() const {
+    return session_ != nullptr && session_->running();
+}
+
+QPlainTextEdit* PracticeCard::output_box() const {
+    return console_ != nullptr ? console_->transcript() : nullptr;
+}
+
+QLineEdit* PracticeCard::input_field() const {
+    return console_ != nullptr ? console_->input_field() : nullptr;
+}
+
+void PracticeCard::code_changed() {
+    save_pending_ = true;
+    save_timer_->start();
+    if (example_input_button_ != nullptr) {
+        // The example's input belongs to the example.
+        example_input_button_->setVisible(editor_->code() == item_.original_code);
+    }
+}
+
+void PracticeCard::save_now() {
+    if (!save_pending_ || editor_ == nullptr) {
+        return;
+    }
+    save_pending_ = false;
+    save_timer_->stop();
+    const QString code = editor_->code();
+    try {
+        // The untouched original is not kept: the item then follows changes to its example.
+        if (code == item_.original_code) {
+            files_.remove(item_.group, item_.id);
+        } else {
+            files_.save(item_.group, item_.id, utf8(code));
+        }
+        set_note(save_slot_, QString());
+    } catch (const IoError& error) {
+        set_note(save_slot_, QStringLiteral("Could not save your code: %1").arg(QString::fromUtf8(error.what())));
+    }
+}
+
+void PracticeCard::reset_code() {
+    if (editor_ == nullptr || editor_->code() == item_.original_code) {
+        return;
+    }
+    const bool challenge = item_.is_challenge();
+    if (!app_.desktop.ask_yes_no(app_.root, QStringLiteral("Reset your code?"),
+                                 challenge ? QStringLiteral("Your code for this challenge is replaced by the "
+                                                            "starter code.")
+                                           : QStringLiteral("Your code for this lesson is replaced by the "
+                                                            "example."))) {
+        return;
+    }
+    editor_->set_code(item_.original_code);
+    save_now();
+}
+
+void PracticeCard::run(bool check) {
+    start(check && item_.is_challenge(), {});
+}
+
+void PracticeCard::run_with_example_input() {
+    start(false, input_lines(item_.example_input));
+}
+
+void PracticeCard::start(bool check, std::vector<QString> scripted_input) {
+    if (editor_ == nullptr || running()) {
+        return;
+    }
+    RunRequest request;
+    request.code = utf8(editor_->code());
+    if (check) {
+        // Checks run the program as it stands, with nothing to read.
+        request.checks = item_.checks;
+    } else {
+        request.console = true;
+    }
+    request.limits = limits_;
+    // Keep the keyboard on a safe control: Stop takes over from the button that started the run.
+    QWidget* focused = QApplication::focusWidget();
+    const bool from_button = focused == run_button_ || focused == check_button_ || focused == example_input_button_;
+    session_->status = check ? QStringLiteral("Checking\u2026") : QStringLiteral("Running\u2026");
+    PracticeSession* session = session_;
+    KelvaraApp* app = &app_;
+    PracticeItem item = item_;
+    session_->start(*app_.practice_runner, std::move(request),
+                    check ? PracticeSession::Mode::Check : PracticeSession::Mode::Run, std::move(scripted_input),
+                    [app, item = std::move(item), session, check](const RunResult& result) {
+                        take_result(*app, item, *session, result, check);
+                    });
+    if (from_button) {
+        stop_button_->setFocus(Qt::OtherFocusReason);
+    }
+    // Bring the console into view: what the program prints is what the learner wants to see now.
+    if (app_.canvas != nullptr && app_.canvas->isAncestorOf(console_)) {
+        app_.canvas->ensureWidgetVisible(console_, 0, 24);
+    }
+}
+
+void PracticeCard::stop() {
+    if (running()) {
+        session_->stop(QStringLiteral("Stopped."));
+    }
+}
+
+void PracticeCard::pieces_added(const std::vector<ConsolePiece>& pieces) {
+    console_->append(pieces);
+    shown_pieces_ += pieces.size();
+}
+
+void PracticeCard::state_changed() {
+    const bool is_running = session_->running();
+    // Stop is ready before Run goes, so that the keyboard focus never falls on Reset.
+    if (is_running) {
+        stop_button_->setEnabled(true);
+    } else {
+        run_button_->setEnabled(true);
+        if (stop_button_->hasFocus()) {
+            run_button_->setFocus(Qt::OtherFocusReason);
+        }
+    }
+    run_button_->setEnabled(!is_running);
+    if (check_button_ != nullptr) {
+        check_button_->setEnabled(!is_running);
+    }
+    if (example_input_button_ != nullptr) {
+        example_input_button_->setEnabled(!is_running);
+    }
+    stop_button_->setEnabled(is_running);
+
+    QString status = session_->status;
+    if (is_running && session_->waiting_for_input() && session_->input_open()) {
+        status = QStringLiteral("Waiting for your input: type it in the console and press Enter.");
+    }
+    status_->setText(status);
+
+    const std::vector<ConsolePiece>& transcript = session_->transcript();
+    if (shown_transcript_ != session_->transcript_serial()) {
+        // A new run, or a card made for a session that already has a transcript.
+        shown_transcript_ = session_->transcript_serial();
+        console_->clear();
+        shown_pieces_ = 0;
+    }
+    if (shown_pieces_ < transcript.size()) {
+        pieces_added({transcript.begin() + static_cast<std::ptrdiff_t>(shown_pieces_), transcript.end()});
+    }
+    const bool typing_was_here = console_->input_field()->hasFocus();
+    console_->set_input_state(session_->input_open(), session_->waiting_for_input());
+    if (typing_was_here && !session_->input_open()) {
+        run_button_->setFocus(Qt::OtherFocusReason);
+    }
+    if (shown_version_ != session_->version()) {
+        shown_version_ = session_->version();
+        show_result();
+    }
+}
+
+void PracticeCard::show_result() {
+    set_explanation(session_->explanation);
+    editor_->mark_line(session_->marked_line);
+    if (!session_->last_result && session_->running()) {
+        // A new run: the previous result goes at once.
+        if (!app_.practice_runner->isolation_available()) {
+            show_isolation_note();
+        }
+    }
+    if (session_->last_result && !session_->last_result->isolated && session_->last_result->failure.empty()) {
+        show_isolation_note();
+    }
+    if (checks_panel_ == nullptr) {
+        return;
+    }
+    const RunResult* result = session_->last_result ? &*session_->last_result : nullptr;
+    if (result != nullptr && session_->mode() == PracticeSession::Mode::Check && result->failure.empty()) {
+        show_checks(result->checks, true, result);
+    } else if (session_->running() && session_->mode() == PracticeSession::Mode::Check) {
+        clear_slot(checks_panel_);
+    } else if (item_.last_passed) {
+        std::vector<CheckOutcome> last;
+        for (const PracticeCheck& check : item_.checks) {
+            const bool failed = std::find(item_.last_failed.begin(), item_.last_failed.end(), check.label) !=
+                                item_.last_failed.end();
+            last.push_back({check.label, failed ? CheckStatus::Fail : CheckStatus::Pass, {}});
+        }
+        show_checks(last, false, nullptr);
+    } else if (checks_panel_->layout()->count() == 0) {
+        // The checks are known before the first try.
+        std::vector<CheckOutcome> waiting;
+        for (const PracticeCheck& check : item_.checks) {
+            waiting.push_back({check.label, CheckStatus::NotRun, {}});
+        }
+        show_checks(waiting, false, nullptr);
+    }
+}
+
+void PracticeCard::show_checks(const std::vector<CheckOutcome>& checks, bool fresh, const RunResult* result) {
+    clear_slot(checks_panel_);
+    const auto passed = static_cast<int>(
+        std::count_if(checks.begin(), checks.end(), [](const CheckOutcome& c) { return c.status == CheckStatus::Pass; }));
+    const int total = static_cast<int>(checks.size());
+    const bool never_checked = !fresh && !item_.last_passed;
+    card_caption(checks_panel_, fresh || never_checked ? QStringLiteral("CHECKS") : QStringLiteral("LAST CHECK"),
+                 false, 10, 4);
+    for (const CheckOutcome& outcome : checks) {
+        const bool ok = outcome.status == CheckStatus::Pass;
+        const bool pending = never_checked;
+        QString text = (pending ? QStringLiteral("\u25CB  ") : ok ? QStringLiteral("\u2713  ") : QStringLiteral("\u2717  ")) +
+                       from_utf8(outcome.label);
+        if (outcome.status == CheckStatus::Error && !outcome.detail.empty()) {
+            text += QStringLiteral("  \u2014  ") + from_utf8(outcome.detail);
+        } else if (outcome.status == CheckStatus::NotRun && fresh) {
+            text += QStringLiteral("  \u2014  not reached");
+        }
+        QLabel* line = wrapped_label(checks_panel_, text, pending ? INK : ok ? GREEN : WARNING_BROWN,
+                                     ui::font(Face::Body, 10));
+        line->setAccessibleName((pending ? QStringLiteral("Not checked yet: ")
+                                 : ok    ? QStringLiteral("Passed: ")
+                                         : QStringLiteral("Failed: ")) +
+                                from_utf8(outcome.label));
+        place(checks_panel_, line, 2, 0, Anchor::Fill);
+    }
+    QString summary;
+    const bool program_failed = result != nullptr && (result->error || result->stopped != StopReason::None);
+    if (never_checked) {
+        summary = QStringLiteral("Press Check solution to run these checks on your code.");
+    } else if (program_failed) {
+        summary = QStringLiteral("%1 of %2 checks pass, but your program did not finish: %3 Mend that first.")
+                      .arg(passed)
+                      .arg(total)
+                      .arg(result->error ? QStringLiteral("it ended with %1.").arg(from_utf8(result->error->type))
+                                         : QStringLiteral("it was stopped."));
+    } else if (passed == total && total > 0) {
+        summary = !fresh ? QStringLiteral("Last check: every check passed.")
+                  : item_.practiced
+                      ? QStringLiteral("Every check passes.")
+                      : QStringLiteral("Every check passes! Press \u201CMark as practiced\u201D to record it as "
+                                       "practiced.");
+    } else {
+        summary = (fresh ? QStringLiteral("%1 of %2 checks pass.") : QStringLiteral("Last check: %1 of %2 checks passed."))
+                      .arg(passed)
+                      .arg(total);
+    }
+    const bool all = passed == total && total > 0 && !program_failed && !never_checked;
+    QLabel* summary_label = wrapped_label(checks_panel_, summary, all ? GREEN : INK, ui::font(Face::Semibold, 10));
+    summary_label->setObjectName(QStringLiteral("practice_summary"));
+    place(checks_panel_, summary_label, 6, 0, Anchor::Fill);
+}
+
+QWidget* PracticeCard::make_slot() {
+    QWidget* slot = frame(content_, SURFACE);
+    place(content_, slot, 0, 0, Anchor::Fill);
+    return slot;
+}
+
+void PracticeCard::clear_slot(QWidget* slot) {
+    // The spacing around each widget is an item of the layout too: both go, or empty space grows.
+    QLayout* layout = slot->layout();
+    while (QLayoutItem* item = layout->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+}
+
+QLabel* PracticeCard::wrapped_label(QWidget* parent, const QString& text, const QColor& colour, const QFont& font) {
+    return text_label(parent, text, colour, font, CARD_WIDTH);
+}
+
+void PracticeCard::set_note(QWidget* slot, const QString& text) {
+    clear_slot(slot);
+    if (!text.isEmpty()) {
+        place(slot, wrapped_label(slot, text, WARNING_BROWN, ui::font(Face::Body, 9)), 6, 0, Anchor::Fill);
+    }
+}
+
+void PracticeCard::set_explanation(const QString& text) {
+    clear_slot(explanation_slot_);
+    if (!text.isEmpty()) {
+        QLabel* sentence = wrapped_label(explanation_slot_, text, WARNING_BROWN, ui::font(Face::Semibold, 10));
+        sentence->setObjectName(QStringLiteral("practice_explanation"));
+        place(explanation_slot_, sentence, 10, 0, Anchor::Fill);
+    }
+}
+
+void PracticeCard::show_isolation_note() {
+    if (isolation_slot_->findChild<QLabel*>() == nullptr) {
+        set_note(isolation_slot_, QStringLiteral("Runs without isolation: bubblewrap is not available here, so your "
+                                                 "code can reach your files and the network. The time and memory "
+                                                 "limits still apply."));
+    }
+}
+
+// ---- The one call of each page ------------------------------------------------------------------
+
+namespace {
+
+PracticeCard* place_card(KelvaraApp& app, QWidget* parent, PracticeItem item) {
+    auto* practice = new PracticeCard(app, parent, std::move(item));
+    place(parent, practice, 12, 0, Anchor::Fill);
+    return practice;
+}
+
+}  // namespace
+
+PracticeCard* add_practice_card(KelvaraApp& app, QWidget* parent, const Lesson& lesson) {
+    PracticeItem item;
+    item.kind = PracticeItem::Kind::Lesson;
+    item.group = "lessons";
+    item.id = std::string(lesson.id);
+    item.original_code = qs(lesson.example);
+    item.example_input = lesson.example_input ? qs(*lesson.example_input) : QString();
+    return place_card(app, parent, std::move(item));
+}
+
+PracticeCard* add_practice_card(KelvaraApp& app, QWidget* parent, const Challenge& challenge) {
+    PracticeItem item;
+    item.kind = PracticeItem::Kind::Challenge;
+    item.group = "challenges";
+    item.id = std::string(challenge.id);
+    item.original_code = qs(challenge.starter_code);
+    for (const ChallengeTest& test : challenge.tests) {
+        item.checks.push_back({std::string(test.label), std::string(test.expression)});
+    }
+    item.records_results = true;
+    const ProgressState& state = app.progress.state();
+    item.practiced = std::find(state.completed_challenges.begin(), state.completed_challenges.end(), challenge.id) !=
+                     state.completed_challenges.end();
+    if (const bool* passed = state.challenge_last_results.find(challenge.id)) {
+        item.last_passed = *passed;
+        if (const std::vector<std::string>* failed = state.challenge_failed_tests.find(challenge.id)) {
+            item.last_failed = *failed;
+        }
+    }
+    return place_card(app, parent, std::move(item));
+}
+
+PracticeCard* add_practice_card(KelvaraApp& app, QWidget* parent, const PackLesson& lesson) {
+    PracticeItem item;
+    item.kind = PracticeItem::Kind::PackLesson;
+    item.group = std::string(PACK_ID);
+    item.id = lesson.id;
+    item.original_code = qs(lesson.example);
+    return place_card(app, parent, std::move(item));
+}
+
+PracticeCard* add_practice_card(KelvaraApp& app, QWidget* parent, const PackChallenge& challenge, bool practiced) {
+    PracticeItem item;
+    item.kind = PracticeItem::Kind::PackChallenge;
+    item.group = std::string(PACK_ID);
+    item.id = challenge.id;
+    item.original_code = qs(challenge.starter_code);
+    for (const PackChallengeTest& test : challenge.tests) {
+        item.checks.push_back({test.label, test.expression});
+    }
+    item.practiced = practiced;
+    return place_card(app, parent, std::move(item));
+}
+
+}  // namespace kelvara

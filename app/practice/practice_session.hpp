@@ -1,0 +1,132 @@
+#pragma once
+
+// What one practice item's card shows and runs, kept apart from the card's widgets: the run in
+// progress, the console's transcript, the status line, the sentence about an error and the last
+// checks. Pages are rebuilt often (a hint revealed, a task marked done); the card made for the same
+// item again finds its session here and carries on, and a program that was running keeps running.
+// A session whose item is no longer on screen stops its run, keeping the output.
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "runner/practice_runner.hpp"
+
+namespace kelvara {
+
+// One piece of the console, in the order it came.
+struct ConsolePiece {
+    enum class Kind { Out, Err, Input, Note };
+    Kind kind = Kind::Out;
+    QString text;
+};
+
+// Whoever shows a session: told of every change as it happens.
+class SessionView {
+public:
+    virtual ~SessionView() = default;
+    // New pieces at the end of the transcript.
+    virtual void pieces_added(const std::vector<ConsolePiece>& pieces) = 0;
+    // Anything else changed: the transcript was cleared, the state, the status, the checks.
+    virtual void state_changed() = 0;
+};
+
+class PracticeSession : public QObject {
+public:
+    enum class Mode { Run, Check };
+
+    explicit PracticeSession(std::string key);
+    ~PracticeSession() override;
+    PracticeSession(const PracticeSession&) = delete;
+    PracticeSession& operator=(const PracticeSession&) = delete;
+
+    const std::string& key() const { return key_; }
+
+    // Starts `request`; `scripted_input` lines are typed for the learner, one at each prompt.
+    // `finished` runs on this thread with the result once the program has ended (also after Stop).
+    void start(PracticeRunner& runner, RunRequest request, Mode mode, std::vector<QString> scripted_input,
+               std::function<void(const RunResult&)> finished);
+    // Stops the run; what it printed stays, and `sentence` says why it stopped.
+    void stop(const QString& sentence);
+    bool running() const { return run_ != nullptr; }
+    Mode mode() const { return mode_; }
+
+    // A console run's input: the line goes to the program and is echoed after its prompt.
+    void send_line(const QString& line);
+    void end_input();
+    bool waiting_for_input() const { return waiting_; }
+    bool input_open() const { return running() && console_ && !input_ended_; }
+
+    const std::vector<ConsolePiece>& transcript() const { return transcript_; }
+    bool printed_anything() const { return printed_; }
+
+    // What the card shows besides the console; the card sets them and reads them back after a
+    // rebuild.
+    QString status;
+    QString explanation;
+    int marked_line = 0;
+    std::optional<RunResult> last_result;
+    // Counts starts and ends of runs, so that a view redraws results only when they changed.
+    int version() const { return version_; }
+    // Changes whenever the transcript starts anew.
+    int transcript_serial() const { return transcript_serial_; }
+
+    void attach(SessionView* view);
+    void detach(SessionView* view);
+    SessionView* view() const { return view_; }
+    void notify_state();
+
+    // Events from the runner's thread wait here until the next frame takes them all at once.
+    void take_events();
+
+private:
+    void add_pieces(std::vector<ConsolePiece> pieces);
+    void finish(RunResult result);
+
+    std::string key_;
+    std::shared_ptr<PracticeRun> run_;
+    int version_ = 0;
+    int transcript_serial_ = 0;
+    int serial_ = 0;
+    Mode mode_ = Mode::Run;
+    bool console_ = false;
+    bool waiting_ = false;
+    bool input_ended_ = false;
+    bool printed_ = false;
+    QString stop_sentence_;
+    std::deque<QString> scripted_;
+    std::function<void(const RunResult&)> finished_;
+    std::vector<ConsolePiece> transcript_;
+    SessionView* view_ = nullptr;
+
+    // Shared with the runner's thread.
+    struct Inbox {
+        std::mutex mutex;
+        std::vector<RunEvent> events;
+        bool posted = false;
+    };
+    std::shared_ptr<Inbox> inbox_ = std::make_shared<Inbox>();
+    QTimer* frame_timer_ = nullptr;
+};
+
+// Every item's session, for as long as the application runs.
+class PracticeSessions {
+public:
+    PracticeSession& session(const std::string& key);
+    // Stops the runs of sessions that no card shows, keeping their output.
+    void stop_unseen();
+
+private:
+    std::map<std::string, std::unique_ptr<PracticeSession>> sessions_;
+};
+
+}  // namespace kelvara
