@@ -3,13 +3,13 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QShortcut>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <algorithm>
@@ -139,15 +139,24 @@ ConsoleView::ConsoleView(QWidget* parent) : QFrame(parent) {
             on_line(line);
         }
     });
-    auto* end_keys = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_D), input_);
-    end_keys->setContext(Qt::WidgetShortcut);
-    QObject::connect(end_keys, &QShortcut::activated, this, [this] {
-        if (on_end) {
-            on_end();
-        }
-    });
+    // Ctrl+D is the line edit's own "delete" key, so it is taken before the line edit sees it.
+    input_->installEventFilter(this);
     set_input_state(false, false);
     fit_height();
+}
+
+bool ConsoleView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == input_ && (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride)) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_D && key->modifiers() == Qt::ControlModifier) {
+            if (event->type() == QEvent::KeyPress && on_end) {
+                on_end();
+            }
+            event->accept();
+            return true;
+        }
+    }
+    return QFrame::eventFilter(watched, event);
 }
 
 void ConsoleView::clear() {

@@ -49,6 +49,9 @@ public:
     std::function<void(const QString&)> on_line;
     std::function<void()> on_end;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void fit_height();
 

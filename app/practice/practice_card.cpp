@@ -436,13 +436,8 @@ void PracticeCard::state_changed() {
 void PracticeCard::show_result() {
     set_explanation(session_->explanation);
     editor_->mark_line(session_->marked_line);
-    if (!session_->last_result && session_->running()) {
-        // A new run: the previous result goes at once.
-        if (!app_.practice_runner->isolation_available()) {
-            show_isolation_note();
-        }
-    }
-    if (session_->last_result && !session_->last_result->isolated && session_->last_result->failure.empty()) {
+    // Known once a run has tried the sandbox: the first run finds out whether it can be made here.
+    if (!app_.practice_runner->isolation_available()) {
         show_isolation_note();
     }
     if (checks_panel_ == nullptr) {

@@ -7,6 +7,8 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QScrollBar>
 #include <QLayout>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -75,24 +77,57 @@ protected:
     }
 };
 
-TEST_F(PracticePage, LessonCardRunsTheExampleOnItsInputAtTheEndOfThePanel) {
+TEST_F(PracticePage, LessonCardRunsTheExampleAndTypesItsInputAtThePrompt) {
     start();
     app->lesson_index = 2;  // "input-output", which reads a name
     app->show_page("Lessons");
     ASSERT_NE(card(), nullptr);
     const Lesson& lesson = LESSONS[2];
     EXPECT_EQ(editor()->code(), ui::qs(lesson.example));
-    EXPECT_EQ(card()->input_box()->toPlainText(), ui::qs(*lesson.example_input));
-    // The last item of the detail panel, below the navigation row.
-    QLayout* panel = card()->parentWidget()->layout();
-    EXPECT_EQ(panel->itemAt(panel->count() - 1)->widget(), card());
-    EXPECT_EQ(card()->output_box(), nullptr);  // until the first run
+    EXPECT_EQ(output(), "");  // the console is there, empty, before the first run
 
-    press_and_wait("Run");
+    press_and_wait("Run with the example\u2019s input");
+    // The typed line follows its prompt, as in a terminal.
+    const QString first_line = ui::qs(*lesson.example_input).section('\n', 0, 0);
+    EXPECT_TRUE(output().contains("? " + first_line + "\n") || output().contains(": " + first_line + "\n"))
+        << output().toStdString();
     EXPECT_TRUE(output().contains("Maya")) << output().toStdString();
     EXPECT_TRUE(card_label("practice_status")->text().startsWith("Finished in"));
     EXPECT_EQ(explanation(), "");
     EXPECT_EQ(desktop.boxes.size(), 0u);
+
+    // The example's input belongs to the example: changed code runs on what the learner types.
+    editor()->set_code("print('mine')");
+    EXPECT_FALSE(button("Run with the example\u2019s input")->isVisible());
+}
+
+TEST_F(PracticePage, TheConsoleTakesTypedLinesAndEchoesThemAfterTheirPrompts) {
+    open("Lessons");
+    root->show();
+    editor()->set_code("first = input('First name? ')\nprint('Hello, ' + first + '!')\n"
+                       "second = input('Second? ')\nprint('And', second)\n");
+    press("Run");
+    QLineEdit* field = card()->input_field();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return output().endsWith("First name? "); }, 20000)) << output().toStdString();
+    ASSERT_TRUE(field->isEnabled());
+    QTest::keyClicks(field, "Maya");
+    QTest::keyClick(field, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return output().endsWith("Second? "); }, 20000)) << output().toStdString();
+    QTest::keyClicks(field, "Lin");
+    QTest::keyClick(field, Qt::Key_Return);
+    wait_for_run();
+    EXPECT_EQ(output(), "First name? Maya\nHello, Maya!\nSecond? Lin\nAnd Lin\n");
+    EXPECT_FALSE(field->isEnabled());
+
+    // Ctrl+D ends the input: input() then meets the end of file.
+    editor()->set_code("age = input(\"Age? \")");
+    press("Run");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return output().endsWith("Age? "); }, 20000));
+    QTest::keyClick(field, Qt::Key_D, Qt::ControlModifier);
+    wait_for_run();
+    EXPECT_EQ(card_label("practice_status")->text(), "Ended with EOFError.");
+    EXPECT_NE(explanation(), "");
+    EXPECT_EQ(editor()->marked_line(), 1);
 }
 
 TEST_F(PracticePage, ErrorsGetOneSentenceAndTheEditorMarksTheLine) {
@@ -104,30 +139,28 @@ TEST_F(PracticePage, ErrorsGetOneSentenceAndTheEditorMarksTheLine) {
     EXPECT_TRUE(output().contains("File \"main.py\", line 2, in <module>")) << output().toStdString();
     EXPECT_FALSE(output().contains("kelvara_checks"));
 
-    // input() with nothing typed.
-    editor()->set_code("age = input(\"Age? \")");
-    card()->input_box()->clear();
-    press_and_wait("Run");
-    EXPECT_TRUE(explanation().startsWith("input() found no more input"));
-    EXPECT_EQ(editor()->marked_line(), 1);
-
     // A run that goes well clears the mark and the sentence.
     editor()->set_code("print(\"fine\")");
     press_and_wait("Run");
     EXPECT_EQ(editor()->marked_line(), 0);
     EXPECT_EQ(explanation(), "");
     EXPECT_EQ(output(), "fine\n");
+
+    // A program that prints nothing says so.
+    editor()->set_code("x = 1");
+    press_and_wait("Run");
+    EXPECT_TRUE(card_label("practice_status")->text().endsWith("Your program printed nothing."));
 }
 
 TEST_F(PracticePage, HugeOutputIsCutVisibly) {
     open("Lessons");
     editor()->set_code("print(\"x\" * 10_000_000)");
     press_and_wait("Run");
-    EXPECT_TRUE(output().contains("[output cut: only the first 64 KiB are shown]"));
+    EXPECT_TRUE(output().contains("[the rest of the output was not shown: only the first 64 KiB"));
     EXPECT_LT(output().size(), 70000);
 }
 
-TEST_F(PracticePage, CtrlEnterRunsAndStopEndsARunAtOnce) {
+TEST_F(PracticePage, CtrlEnterRunsAndStopKeepsWhatWasPrinted) {
     open("Lessons");
     editor()->set_code("print(\"from the keyboard\")");
     QTest::keyClick(editor(), Qt::Key_Return, Qt::ControlModifier);
@@ -135,30 +168,109 @@ TEST_F(PracticePage, CtrlEnterRunsAndStopEndsARunAtOnce) {
     wait_for_run();
     EXPECT_EQ(output(), "from the keyboard\n");
 
-    editor()->set_code("while True:\n    pass");
+    editor()->set_code("import time\nprint('tick')\nwhile True:\n    time.sleep(0.05)");
     press("Run");
     EXPECT_TRUE(card()->running());
     EXPECT_FALSE(button("Run")->isEnabled());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return output() == "tick\n"; }, 20000));
     press("Stop");
-    EXPECT_FALSE(card()->running());
+    wait_for_run();
     EXPECT_EQ(card_label("practice_status")->text(), "Stopped.");
+    EXPECT_EQ(output(), "tick\n");
+    EXPECT_TRUE(explanation().startsWith("You stopped the program"));
     EXPECT_TRUE(button("Run")->isEnabled());
+}
 
-    // Leaving the page during a run drops the run with the card.
+TEST_F(PracticePage, ARebuiltPageKeepsTheRunningProgramAndItsConsole) {
+    open("Lessons");
+    editor()->set_code("name = input('Name? ')\nprint('Hi', name)\n");
     press("Run");
-    app->show_page("Home");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return output() == "Name? "; }, 20000));
+    // Revealing a hint builds the page again.
+    app->_reveal_lesson_hint();
     QApplication::processEvents();
-    EXPECT_EQ(root->findChildren<QFrame*>("practice_card").size(), 0u);
+    ASSERT_NE(card(), nullptr);
+    EXPECT_TRUE(card()->running());
+    EXPECT_EQ(output(), "Name? ");
+    card()->input_field()->setText("Ada");
+    QTest::keyClick(card()->input_field(), Qt::Key_Return);
+    wait_for_run();
+    EXPECT_EQ(output(), "Name? Ada\nHi Ada\n");
+
+    // Leaving the item stops its program, and its output is still there on return.
+    editor()->set_code("import time\nprint('tick')\nwhile True:\n    time.sleep(0.05)");
+    press("Run");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return output() == "tick\n"; }, 20000));
+    app->show_page("Home");
+    QTest::qWait(50);
+    app->show_page("Lessons");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !card()->running(); }, 20000));
+    QApplication::processEvents();
+    EXPECT_EQ(output(), "tick\n");
+    EXPECT_TRUE(card_label("practice_status")->text().startsWith("Stopped when you left")) << card_label("practice_status")->text().toStdString();
+}
+
+TEST_F(PracticePage, RunsLeaveTheCardAsTallAsBeforeAndTheKeyboardOnASafeButton) {
+    open("Lessons");
+    root->resize(1100, 760);
+    root->show();
+    editor()->set_code("print(1/0)");
+    press_and_wait("Run");
+    QApplication::processEvents();
+    const int height = card()->sizeHint().height();
+    for (int i = 0; i < 10; ++i) {
+        press_and_wait("Run");
+    }
+    QApplication::processEvents();
+    EXPECT_EQ(card()->sizeHint().height(), height);
+
+    // Space on Run starts the run and leaves the focus on Stop; at the end it is back on Run.
+    editor()->set_code("import time\ntime.sleep(0.5)\nprint('done')");
+    button("Run")->setFocus();
+    QTest::keyClick(button("Run"), Qt::Key_Space);
+    EXPECT_EQ(QApplication::focusWidget(), button("Stop"));
+    wait_for_run();
+    EXPECT_EQ(QApplication::focusWidget(), button("Run"));
+    EXPECT_EQ(desktop.boxes.size(), 0u);
+}
+
+TEST_F(PracticePage, TheEditorGrowsWithItsCodeAndScrollsSidewaysOnlyForLongLines) {
+    open("Lessons");
+    root->show();
+    editor()->set_code("a = 1\nb = 2\n");
+    QApplication::processEvents();
+    const int short_height = editor()->height();
+    EXPECT_EQ(editor()->horizontalScrollBar()->maximum(), 0);
+    QString twelve;
+    for (int i = 0; i < 12; ++i) {
+        twelve += QStringLiteral("x%1 = %1\n").arg(i);
+    }
+    editor()->set_code(twelve);
+    QApplication::processEvents();
+    EXPECT_GT(editor()->height(), short_height);
+    editor()->set_code(twelve.repeated(5));
+    QApplication::processEvents();
+    const int tallest = editor()->height();
+    editor()->set_code(twelve.repeated(10));
+    QApplication::processEvents();
+    EXPECT_EQ(editor()->height(), tallest);
 }
 
 TEST_F(PracticePage, ChallengeCheckRecordsTheResultWhichTheNextStartShows) {
     open("Challenges");
     app->_select_challenge(1);  // "even-check"
     EXPECT_EQ(editor()->code(), ui::qs(CHALLENGES[1].starter_code));
-    EXPECT_EQ(card()->input_box(), nullptr);
+    // The checks are listed before the first try.
+    EXPECT_TRUE(has_label(QString::fromUtf8("\u25CB  Zero is even")));
 
+    // Ctrl+Shift+Enter checks, Ctrl+Enter runs.
     editor()->set_code("def is_even(number):\n    return number == 0");
-    press_and_wait("Check solution");
+    QTest::keyClick(editor(), Qt::Key_Return, Qt::ControlModifier);
+    wait_for_run();
+    EXPECT_TRUE(card_label("practice_status")->text().contains("Check solution"));
+    EXPECT_TRUE(has_label(QString::fromUtf8("\u25CB  Zero is even")));
+    QTest::keyClick(editor(), Qt::Key_Return, Qt::ControlModifier | Qt::ShiftModifier);
+    wait_for_run();
     EXPECT_TRUE(has_label(QString::fromUtf8("\u2713  Zero is even")));
     EXPECT_TRUE(has_label(QString::fromUtf8("\u2713  Positive odd number")));
     EXPECT_TRUE(has_label(QString::fromUtf8("\u2717  Negative even number")));
@@ -179,7 +291,7 @@ TEST_F(PracticePage, ChallengeCheckRecordsTheResultWhichTheNextStartShows) {
     editor()->set_code("def is_even(number):\n    return number % 2 == 0");
     press_and_wait("Check solution");
     EXPECT_EQ(card_label("practice_summary")->text(),
-              QString::fromUtf8("Every check passes! Press \u201CMark as practiced\u201D above to record it as "
+              QString::fromUtf8("Every check passes! Press \u201CMark as practiced\u201D to record it as "
                                 "practiced."));
     saved = saved_state();
     EXPECT_TRUE(*saved.challenge_last_results.find("even-check"));
@@ -189,7 +301,7 @@ TEST_F(PracticePage, ChallengeCheckRecordsTheResultWhichTheNextStartShows) {
     desktop.answers.push_back(true);
     press("Mark as practiced");
     EXPECT_EQ(saved_state().xp, 10u);
-    EXPECT_TRUE(has_label("Last check: every check passed."));
+    EXPECT_TRUE(has_label("Every check passes."));
 }
 
 TEST_F(PracticePage, ACheckWhoseResultCannotBeSavedSaysSo) {
@@ -303,7 +415,6 @@ TEST_F(PracticePage, PackChallengeResultsAreShownButNotStored) {
     app->pack_section = "lesson";
     app->show_page("My Packs");
     ASSERT_NE(card(), nullptr);
-    EXPECT_EQ(card()->input_box()->toPlainText(), "");
     press_and_wait("Run");
     EXPECT_EQ(explanation(), "") << output().toStdString();
     EXPECT_NE(output(), "");
@@ -321,12 +432,12 @@ TEST_F(PracticePage, EditorIsNamedAndReachableByKeyboard) {
     root->show();
     code->setFocus();
     QApplication::processEvents();
-    // Tab indents by four spaces; Ctrl+Tab moves on to the input box.
+    // Tab indents by four spaces; Ctrl+Tab moves on to the Run button.
     code->set_code("");
     QTest::keyClick(code, Qt::Key_Tab);
     EXPECT_EQ(code->code(), "    ");
     QTest::keyClick(code, Qt::Key_Tab, Qt::ControlModifier);
-    EXPECT_EQ(QApplication::focusWidget(), card()->input_box())
+    EXPECT_EQ(QApplication::focusWidget(), button("Run"))
         << QApplication::focusWidget()->metaObject()->className() << " "
         << QApplication::focusWidget()->objectName().toStdString() << " "
         << QApplication::focusWidget()->accessibleName().toStdString();
