@@ -69,6 +69,7 @@ _write = os.write
 _read = os.read
 _dup = os.dup
 _close = os.close
+_exit = os._exit
 _getcwd = os.getcwd
 _chdir = os.chdir
 _select = select.select
@@ -512,21 +513,34 @@ class _ChecksTimeout(BaseException):
 
 
 class _Budget:
-    """One time budget for all the checks: when it runs out, the check running is interrupted (again
-    every 50 ms, should its code swallow the first interruption)."""
+    """One time budget for all the checks: when it runs out, the check running is interrupted, again
+    every 50 ms should its code swallow the interruption; code that swallows them for a second more
+    ends the run at once, with the check reported as out of time."""
 
-    def __init__(self, seconds):
+    HARD_STOP_RINGS = 20
+
+    def __init__(self, seconds, channel, exit_code):
         import signal
 
         self._signal = signal
+        self._channel = channel
+        self._exit_code = exit_code
+        self.index = 0
         self.expired = False
+        self._swallowed = 0
         signal.signal(signal.SIGALRM, self._ring)
         signal.setitimer(signal.ITIMER_REAL, seconds, 0.05)
 
     def _ring(self, signum, frame):
         self.expired = True
-        if _sections.armed:
-            raise _ChecksTimeout()
+        if not _sections.armed:
+            return
+        self._swallowed += 1
+        if self._swallowed > self.HARD_STOP_RINGS:
+            self._channel.send("check", self.index, "timeout")
+            self._channel.send("done")
+            _exit(self._exit_code & 0xFF)
+        raise _ChecksTimeout()
 
     def stop(self):
         self._signal.setitimer(self._signal.ITIMER_REAL, 0)
@@ -684,7 +698,7 @@ class _Rerun:
         return output.kept.text()
 
 
-def _run_checks(channel, checks, namespace, extra):
+def _run_checks(channel, checks, namespace, extra, exit_code):
     channel.send("checks")
     compiled = []
     for label, expression in checks:
@@ -694,9 +708,10 @@ def _run_checks(channel, checks, namespace, extra):
             compiled.append(error)
     base = dict(namespace)
     base.update(extra)
-    budget = _Budget(CHECK_SECONDS)
+    budget = _Budget(CHECK_SECONDS, channel, exit_code)
     try:
         for index, check in enumerate(compiled):
+            budget.index = index
             if budget.expired:
                 channel.send("check", index, "timeout")
                 break
@@ -770,7 +785,7 @@ def main():
             "given_input": console.kept.text(),
             "run_again": _Rerun(source, program_path),
         }
-        _run_checks(channel, checks, namespace, extra)
+        _run_checks(channel, checks, namespace, extra, exit_code)
     channel.send("done")
     raise SystemExit(exit_code)
 

@@ -35,26 +35,21 @@ std::string escape_field(const std::string& text) {
     out.reserve(text.size());
     for (const char c : text) {
         switch (c) {
-        case '\\': out += "\\\\"; break;
-        case '\t': out += "\\t"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        default: out += c;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            default:
+                out += c;
         }
-    }
-    return out;
-}
-
-std::string unescape_field(const std::string& text) {
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\\' || i + 1 == text.size()) {
-            out += text[i];
-            continue;
-        }
-        const char next = text[++i];
-        out += next == 't' ? '\t' : next == 'n' ? '\n' : next == 'r' ? '\r' : next;
     }
     return out;
 }
@@ -125,8 +120,9 @@ std::vector<std::string> own_environment() {
 }  // namespace
 
 bool RunResult::all_checks_pass() const {
-    return !checks.empty() && std::all_of(checks.begin(), checks.end(),
-                                          [](const CheckOutcome& c) { return c.status == CheckStatus::Pass; });
+    return !error && stopped == StopReason::None && failure.empty() && !checks.empty() &&
+           std::all_of(checks.begin(), checks.end(),
+                       [](const CheckOutcome& c) { return c.status == CheckStatus::Pass; });
 }
 
 std::vector<std::string> RunResult::failed_labels() const {
@@ -175,12 +171,12 @@ std::optional<fs::path> find_program(const std::string& name, const std::string&
 std::optional<PythonInstall> resolve_python(const fs::path& command) {
     ProcessLaunch launch;
     launch.argv = {command.string(), "-I", "-c",
-                 "import os, sys\n"
-                 "print(sys.version_info[0])\n"
-                 "print(sys.executable)\n"
-                 "print(os.path.dirname(os.path.realpath(sys.executable)))\n"
-                 "print(sys.prefix)\n"
-                 "print(sys.base_prefix)\n"};
+                   "import os, sys\n"
+                   "print(sys.version_info[0])\n"
+                   "print(sys.executable)\n"
+                   "print(os.path.dirname(os.path.realpath(sys.executable)))\n"
+                   "print(sys.prefix)\n"
+                   "print(sys.base_prefix)\n"};
     // Version managers such as pyenv need their own settings to find the interpreter.
     launch.env = own_environment();
     launch.apply_limits = false;
@@ -196,8 +192,8 @@ std::optional<PythonInstall> resolve_python(const fs::path& command) {
     PythonInstall install;
     // Not the real path: a venv's interpreter finds its venv only when started by its own name.
     install.executable = lines[1];
-    for (const fs::path& folder : {fs::path(lines[3]), fs::path(lines[4]), install.executable.parent_path(),
-                                   fs::path(lines[2])}) {
+    for (const fs::path& folder :
+         {fs::path(lines[3]), fs::path(lines[4]), install.executable.parent_path(), fs::path(lines[2])}) {
         if (folder.empty() || !folder.is_absolute() || folder == "/" || is_within(folder, "/usr")) {
             continue;
         }
@@ -215,24 +211,25 @@ std::optional<PythonInstall> resolve_python(const fs::path& command) {
 std::vector<std::string> sandbox_command(const fs::path& bwrap, const PythonInstall& install,
                                          const fs::path& run_folder, const fs::path& harness,
                                          const RunLimits& limits) {
-    const std::string work_size = std::to_string(std::max<std::uint64_t>(WORK_FOLDER_BYTES, limits.file_bytes));
+    const std::string work_size =
+        std::to_string(std::max<std::uint64_t>(WORK_FOLDER_BYTES, limits.file_bytes));
     std::vector<std::string> command{
         bwrap.string(),
         // Own user, process, network, IPC, host name and cgroup namespaces: no network at all.
         "--unshare-all", "--die-with-parent", "--new-session", "--cap-drop", "ALL",
         // The system, read-only; nothing of the home folder or the data folder.
         "--ro-bind", "/usr", "/usr", "--symlink", "usr/lib", "/lib", "--symlink", "usr/lib64", "/lib64",
-        "--symlink", "usr/bin", "/bin", "--symlink", "usr/sbin", "/sbin",
-        "--ro-bind-try", "/etc/localtime", "/etc/localtime"};
-    command.insert(command.end(), {"--proc", "/proc", "--dev", "/dev", "--size", work_size, "--tmpfs", "/tmp"});
+        "--symlink", "usr/bin", "/bin", "--symlink", "usr/sbin", "/sbin", "--ro-bind-try", "/etc/localtime",
+        "/etc/localtime"};
+    command.insert(command.end(),
+                   {"--proc", "/proc", "--dev", "/dev", "--size", work_size, "--tmpfs", "/tmp"});
     // After /tmp, which would hide an interpreter that lives there.
     for (const fs::path& folder : install.folders) {
         command.insert(command.end(), {"--ro-bind", folder.string(), folder.string()});
     }
-    command.insert(command.end(), {"--size", work_size, "--tmpfs", WORK_MOUNT,
-                                   "--ro-bind", run_folder.string(), RUN_MOUNT,
-                                   "--ro-bind", harness.string(), HARNESS_MOUNT,
-                                   "--chdir", WORK_MOUNT, "--"});
+    command.insert(command.end(),
+                   {"--size", work_size, "--tmpfs", WORK_MOUNT, "--ro-bind", run_folder.string(), RUN_MOUNT,
+                    "--ro-bind", harness.string(), HARNESS_MOUNT, "--chdir", WORK_MOUNT, "--"});
     return command;
 }
 
@@ -288,13 +285,13 @@ std::optional<PythonInstall> PracticeRunner::install() {
 std::shared_ptr<PracticeRun> PracticeRunner::start(RunRequest request, std::function<void(RunResult)> done) {
     std::shared_ptr<PracticeRun> run(new PracticeRun());
     const int cancel_fd = run->cancel_read_;
-    run->worker_ = std::thread([self = shared_from_this(), request = std::move(request), done = std::move(done),
-                                cancel_fd] {
-        RunResult result = self->execute(request, cancel_fd);
-        if (result.stopped != StopReason::Cancelled && done) {
-            done(std::move(result));
-        }
-    });
+    run->worker_ = std::thread(
+        [self = shared_from_this(), request = std::move(request), done = std::move(done), cancel_fd] {
+            RunResult result = self->execute(request, cancel_fd);
+            if (result.stopped != StopReason::Cancelled && done) {
+                done(std::move(result));
+            }
+        });
     return run;
 }
 
@@ -317,7 +314,8 @@ RunResult PracticeRunner::execute(const RunRequest& request, int cancel_fd) {
     }
     std::error_code missing;
     if (!fs::is_regular_file(settings_.harness, missing)) {
-        result.failure = "The practice checker is missing from this installation: " + settings_.harness.string();
+        result.failure =
+            "The practice checker is missing from this installation: " + settings_.harness.string();
         return result;
     }
 
@@ -341,10 +339,9 @@ RunResult PracticeRunner::execute(const RunRequest& request, int cancel_fd) {
             std::vector<std::string> python_arguments{python->executable.string(), "-I", "-X", "utf8"};
             if (isolated) {
                 launch.argv = sandbox_command(*settings_.bwrap, *python, folder.path(), settings_.harness,
-                                            request.limits);
+                                              request.limits);
                 const std::string run_mount = RUN_MOUNT;
-                python_arguments.insert(python_arguments.end(),
-                                        {HARNESS_MOUNT, "3", run_mount + "/main.py"});
+                python_arguments.insert(python_arguments.end(), {HARNESS_MOUNT, "3", run_mount + "/main.py"});
                 if (request.checks) {
                     python_arguments.push_back(run_mount + "/checks.txt");
                 }
@@ -393,39 +390,6 @@ RunResult PracticeRunner::execute(const RunRequest& request, int cancel_fd) {
         result.failure = std::string("The program could not be prepared: ") + error.what();
     }
     return result;
-}
-
-void read_harness_channel(const std::string& channel, const std::vector<PracticeCheck>& checks,
-                          RunResult& result) {
-    if (result.checks.size() != checks.size()) {
-        result.checks.clear();
-        for (const PracticeCheck& check : checks) {
-            result.checks.push_back({check.label, CheckStatus::NotRun, {}});
-        }
-    }
-    for (const std::string& line : split(channel, '\n')) {
-        std::vector<std::string> fields = split(line, '\t');
-        for (std::string& field : fields) {
-            field = unescape_field(field);
-        }
-        if (fields[0] == "error" && fields.size() >= 4) {
-            LearnerError error;
-            error.type = fields[1];
-            error.line = std::atoi(fields[2].c_str());
-            error.message = fields[3];
-            result.error = std::move(error);
-        } else if (fields[0] == "check" && fields.size() >= 3) {
-            const long index = std::strtol(fields[1].c_str(), nullptr, 10);
-            if (index < 0 || static_cast<std::size_t>(index) >= result.checks.size()) {
-                continue;
-            }
-            CheckOutcome& check = result.checks[static_cast<std::size_t>(index)];
-            check.status = fields[2] == "pass"   ? CheckStatus::Pass
-                           : fields[2] == "fail" ? CheckStatus::Fail
-                                                 : CheckStatus::Error;
-            check.detail = fields.size() >= 4 ? fields[3] : std::string();
-        }
-    }
 }
 
 }  // namespace kelvara

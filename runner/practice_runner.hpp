@@ -19,6 +19,7 @@
 #include <thread>
 #include <vector>
 
+#include "runner/harness_channel.hpp"
 #include "runner/process.hpp"
 
 namespace kelvara {
@@ -30,32 +31,12 @@ struct PythonInstall {
     std::vector<std::filesystem::path> folders;
 };
 
-struct PracticeCheck {
-    std::string label;
-    std::string expression;
-};
-
 struct RunRequest {
     std::string code;
     std::string input;
     // With checks the program runs first, then each check is evaluated in its namespace.
     std::optional<std::vector<PracticeCheck>> checks;
     RunLimits limits;
-};
-
-enum class CheckStatus { Pass, Fail, Error, NotRun };
-
-struct CheckOutcome {
-    std::string label;
-    CheckStatus status = CheckStatus::NotRun;
-    std::string detail;  // "NameError: name 'greet' is not defined" for an error
-};
-
-// The exception that ended the learner's program.
-struct LearnerError {
-    std::string type;  // "NameError"
-    std::string message;
-    int line = 0;  // the line of the learner's code (1-based), 0 when none of it was involved
 };
 
 struct RunResult {
@@ -73,6 +54,7 @@ struct RunResult {
     // Set when the program could not be run at all (no Python, the harness missing); a sentence.
     std::string failure;
 
+    // Never true for a program that ended with an error or was stopped, whatever its checks say.
     bool all_checks_pass() const;
     std::vector<std::string> failed_labels() const;
 };
@@ -135,8 +117,8 @@ public:
     const RunnerSettings& settings() const { return settings_; }
 
     // Runs `request` on a worker thread and calls `done` there with the result, unless the run was
-    // cancelled first. The runner must be owned by a std::shared_ptr; the run keeps it alive. The first run also finds out the interpreter's folders and whether
-    // bubblewrap works.
+    // cancelled first. The runner must be owned by a std::shared_ptr; the run keeps it alive. The first run
+    // also finds out the interpreter's folders and whether bubblewrap works.
     std::shared_ptr<PracticeRun> start(RunRequest request, std::function<void(RunResult)> done);
     // The same, waiting for the result.
     RunResult run(const RunRequest& request);
@@ -151,9 +133,5 @@ private:
     std::optional<PythonInstall> install_;
     bool isolation_failed_ = false;
 };
-
-// Parses the harness's channel into `result` (error, checks by index); `checks` gives the labels.
-void read_harness_channel(const std::string& channel, const std::vector<PracticeCheck>& checks,
-                          RunResult& result);
 
 }  // namespace kelvara
