@@ -9,7 +9,12 @@
 namespace kelvara {
 
 // The sentence for `result` (run under `limits`), or an empty text when the run went well or its
-// error is not one of the common kinds.
-std::string friendly_explanation(const RunResult& result, const RunLimits& limits);
+// error is not one of the common kinds. `console`: the learner could type the program's input (and
+// end it) while it ran, rather than giving it all beforehand.
+std::string friendly_explanation(const RunResult& result, const RunLimits& limits, bool console = false);
+
+// The sentence for a check that ended in an error while it called the learner's code, or an empty text
+// when `check` did not end in an error.
+std::string friendly_check_explanation(const CheckOutcome& check, const RunLimits& limits);
 
 }  // namespace kelvara

@@ -45,20 +45,6 @@ std::string escape_field(const std::string& text) {
     return out;
 }
 
-std::string unescape_field(const std::string& text) {
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\\' || i + 1 == text.size()) {
-            out += text[i];
-            continue;
-        }
-        const char next = text[++i];
-        out += next == 't' ? '\t' : next == 'n' ? '\n' : next == 'r' ? '\r' : next;
-    }
-    return out;
-}
-
 std::vector<std::string> split(const std::string& text, char separator) {
     std::vector<std::string> parts;
     std::size_t start = 0;
@@ -126,8 +112,9 @@ std::vector<std::string> own_environment() {
 // for input the wall clock stands still, and the checks get a time budget of their own.
 class RunWatcher : public ProcessWatcher {
 public:
-    RunWatcher(const std::function<void(RunEvent)>& events, std::chrono::milliseconds checks_time)
-        : events_(events), checks_time_(checks_time) {}
+    RunWatcher(const std::function<void(RunEvent)>& events, std::chrono::milliseconds checks_time,
+               const std::vector<PracticeCheck>& checks)
+        : events_(events), checks_time_(checks_time), channel_(checks) {}
 
     void data(Stream stream, std::string_view bytes) override {
         if (stream == Stream::Channel) {
@@ -160,31 +147,26 @@ public:
     }
 
 private:
-    // Only the first word of a line matters here; the rest is read from the whole channel at the end.
-    static constexpr std::size_t WORD_BYTES = 16;
-
     void read_channel(std::string_view bytes) {
-        for (const char c : bytes) {
-            if (c != '\n') {
-                if (word_.size() < WORD_BYTES) {
-                    word_ += c;
-                }
-                continue;
-            }
-            const std::string word = word_.substr(0, word_.find('\t'));
-            word_.clear();
-            if (word == "start") {
+        for (const ChannelSignal signal : channel_.feed(bytes)) {
+            switch (signal) {
+            case ChannelSignal::Started:
                 started_ = true;
                 release();
-            } else if (word == "wait") {
+                break;
+            case ChannelSignal::WaitingForInput:
                 waiting_ = true;
                 emit({RunEvent::Kind::WaitingForInput, {}});
-            } else if (word == "go") {
+                break;
+            case ChannelSignal::InputRead:
                 waiting_ = false;
                 emit({RunEvent::Kind::InputRead, {}});
-            } else if (word == "checks" || word == "check") {
+                break;
+            case ChannelSignal::ChecksStarted:
                 waiting_ = false;
                 checks_started_ = true;
+                break;
+            case ChannelSignal::Done: break;
             }
         }
     }
@@ -203,7 +185,7 @@ private:
 
     const std::function<void(RunEvent)>& events_;
     std::chrono::milliseconds checks_time_;
-    std::string word_;
+    HarnessChannel channel_;
     std::vector<RunEvent> held_;
     bool started_ = false;
     bool waiting_ = false;
@@ -214,8 +196,9 @@ private:
 }  // namespace
 
 bool RunResult::all_checks_pass() const {
-    return !checks.empty() && std::all_of(checks.begin(), checks.end(),
-                                          [](const CheckOutcome& c) { return c.status == CheckStatus::Pass; });
+    return !error && stopped == StopReason::None && failure.empty() && !checks.empty() &&
+           std::all_of(checks.begin(), checks.end(),
+                       [](const CheckOutcome& c) { return c.status == CheckStatus::Pass; });
 }
 
 std::vector<std::string> RunResult::failed_labels() const {
@@ -490,7 +473,7 @@ RunResult PracticeRunner::execute(const RunRequest& request, int cancel_fd, int 
                 launch.env = learner_environment(work.string());
             }
 
-            RunWatcher watcher(events, request.checks_time);
+            RunWatcher watcher(events, request.checks_time, checks);
             ProcessOutcome outcome = run_process(launch, cancel_fd, &watcher);
             const bool harness_started = outcome.channel.rfind("start\n", 0) == 0;
             if (isolated && !harness_started && outcome.stopped == StopReason::None &&
@@ -522,39 +505,6 @@ RunResult PracticeRunner::execute(const RunRequest& request, int cancel_fd, int 
         result.failure = std::string("The program could not be prepared: ") + error.what();
     }
     return result;
-}
-
-void read_harness_channel(const std::string& channel, const std::vector<PracticeCheck>& checks,
-                          RunResult& result) {
-    if (result.checks.size() != checks.size()) {
-        result.checks.clear();
-        for (const PracticeCheck& check : checks) {
-            result.checks.push_back({check.label, CheckStatus::NotRun, {}});
-        }
-    }
-    for (const std::string& line : split(channel, '\n')) {
-        std::vector<std::string> fields = split(line, '\t');
-        for (std::string& field : fields) {
-            field = unescape_field(field);
-        }
-        if (fields[0] == "error" && fields.size() >= 4) {
-            LearnerError error;
-            error.type = fields[1];
-            error.line = std::atoi(fields[2].c_str());
-            error.message = fields[3];
-            result.error = std::move(error);
-        } else if (fields[0] == "check" && fields.size() >= 3) {
-            const long index = std::strtol(fields[1].c_str(), nullptr, 10);
-            if (index < 0 || static_cast<std::size_t>(index) >= result.checks.size()) {
-                continue;
-            }
-            CheckOutcome& check = result.checks[static_cast<std::size_t>(index)];
-            check.status = fields[2] == "pass"   ? CheckStatus::Pass
-                           : fields[2] == "fail" ? CheckStatus::Fail
-                                                 : CheckStatus::Error;
-            check.detail = fields.size() >= 4 ? fields[3] : std::string();
-        }
-    }
 }
 
 }  // namespace kelvara

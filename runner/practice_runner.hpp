@@ -19,6 +19,7 @@
 #include <thread>
 #include <vector>
 
+#include "runner/harness_channel.hpp"
 #include "runner/process.hpp"
 
 namespace kelvara {
@@ -28,11 +29,6 @@ namespace kelvara {
 struct PythonInstall {
     std::filesystem::path executable;
     std::vector<std::filesystem::path> folders;
-};
-
-struct PracticeCheck {
-    std::string label;
-    std::string expression;
 };
 
 struct RunRequest {
@@ -63,21 +59,6 @@ struct RunEvent {
     std::string text;
 };
 
-enum class CheckStatus { Pass, Fail, Error, NotRun };
-
-struct CheckOutcome {
-    std::string label;
-    CheckStatus status = CheckStatus::NotRun;
-    std::string detail;  // "NameError: name 'greet' is not defined" for an error
-};
-
-// The exception that ended the learner's program.
-struct LearnerError {
-    std::string type;  // "NameError"
-    std::string message;
-    int line = 0;  // the line of the learner's code (1-based), 0 when none of it was involved
-};
-
 struct RunResult {
     std::string out;
     std::string err;
@@ -93,6 +74,7 @@ struct RunResult {
     // Set when the program could not be run at all (no Python, the harness missing); a sentence.
     std::string failure;
 
+    // Never true for a program that ended with an error or was stopped, whatever its checks say.
     bool all_checks_pass() const;
     std::vector<std::string> failed_labels() const;
 };
@@ -181,9 +163,5 @@ private:
     std::optional<PythonInstall> install_;
     bool isolation_failed_ = false;
 };
-
-// Parses the harness's channel into `result` (error, checks by index); `checks` gives the labels.
-void read_harness_channel(const std::string& channel, const std::vector<PracticeCheck>& checks,
-                          RunResult& result);
 
 }  // namespace kelvara

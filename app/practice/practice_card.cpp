@@ -72,9 +72,19 @@ void take_result(KelvaraApp& app, const PracticeItem& item, PracticeSession& ses
                                              "line and press Enter when it asks, or End input when you are done.")
                                   .arg(limits.input_wait.count() / 60000);
     } else {
-        session.explanation = from_utf8(friendly_explanation(result, limits));
+        session.explanation = from_utf8(friendly_explanation(result, limits, !check));
     }
     session.marked_line = result.error ? result.error->line : 0;
+    if (check && !result.error) {
+        // An error that a check met inside the learner's code is explained like a program's own.
+        for (const CheckOutcome& outcome : result.checks) {
+            if (outcome.status == CheckStatus::Error && outcome.error) {
+                session.explanation = from_utf8(friendly_check_explanation(outcome, limits));
+                session.marked_line = outcome.error->line;
+                break;
+            }
+        }
+    }
 
     if (result.stopped != StopReason::None) {
         session.status = QStringLiteral("Stopped at the limit.");
@@ -479,8 +489,8 @@ void PracticeCard::show_checks(const std::vector<CheckOutcome>& checks, bool fre
         const bool pending = never_checked;
         QString text = (pending ? QStringLiteral("\u25CB  ") : ok ? QStringLiteral("\u2713  ") : QStringLiteral("\u2717  ")) +
                        from_utf8(outcome.label);
-        if (outcome.status == CheckStatus::Error && !outcome.detail.empty()) {
-            text += QStringLiteral("  \u2014  ") + from_utf8(outcome.detail);
+        if (outcome.status == CheckStatus::Timeout && fresh) {
+            text += QStringLiteral("  \u2014  the checks ran out of time here");
         } else if (outcome.status == CheckStatus::NotRun && fresh) {
             text += QStringLiteral("  \u2014  not reached");
         }
@@ -491,6 +501,21 @@ void PracticeCard::show_checks(const std::vector<CheckOutcome>& checks, bool fre
                                          : QStringLiteral("Failed: ")) +
                                 from_utf8(outcome.label));
         place(checks_panel_, line, 2, 0, Anchor::Fill);
+        // What the learner's code gave against what was expected, or the error it met, in Python's
+        // own notation under the check.
+        QString more;
+        if (outcome.status == CheckStatus::Fail) {
+            more = from_utf8(!outcome.feedback.empty() ? outcome.feedback : outcome.detail);
+        } else if (outcome.status == CheckStatus::Error) {
+            more = from_utf8(!outcome.traceback.empty() ? outcome.traceback : outcome.detail).trimmed();
+        }
+        if (fresh && !more.isEmpty()) {
+            QLabel* detail = wrapped_label(checks_panel_, more, INK, ui::font(Face::Code, 9));
+            detail->setObjectName(QStringLiteral("practice_check_detail"));
+            detail->setTextInteractionFlags(Qt::TextSelectableByMouse);
+            place(checks_panel_, detail, 1, 2, Anchor::Fill);
+            detail->setContentsMargins(22, 0, 0, 0);
+        }
     }
     QString summary;
     const bool program_failed = result != nullptr && (result->error || result->stopped != StopReason::None);

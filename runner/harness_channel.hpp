@@ -1,0 +1,84 @@
+#pragma once
+
+// The harness's report channel: tab-separated lines that the check harness writes on a descriptor of
+// its own while the learner's program runs (start, waiting for input, the error that ended it, each
+// check's verdict). Read incrementally as the bytes arrive. The program could write to the channel on
+// purpose, so the reader treats it as untrusted: bounded, and never throwing on bad input.
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kelvara {
+
+struct PracticeCheck {
+    std::string label;
+    std::string expression;
+};
+
+// The exception that ended the learner's program, or that a check met.
+struct LearnerError {
+    std::string type;  // "NameError"
+    std::string message;
+    int line = 0;  // the line of the learner's code (1-based), 0 when none of it was involved
+};
+
+// Timeout: the checks' time budget ran out during this check. NotRun: never reached.
+enum class CheckStatus { Pass, Fail, Error, Timeout, NotRun };
+
+struct CheckOutcome {
+    std::string label;
+    CheckStatus status = CheckStatus::NotRun;
+    // One line for a list: the feedback of a failure, "NameError: name 'greet' is not defined" of an
+    // error.
+    std::string detail;
+    // A failure of `A == B` and the like: "greet('Ada') returned 'Hello Ada'; expected 'Hello, Ada!'".
+    std::string feedback = {};
+    // An error while the check ran, and its traceback with the learner's frames only.
+    std::optional<LearnerError> error = {};
+    std::string traceback = {};
+};
+
+// What a line of the channel announces, for a runner that follows the program as it runs.
+enum class ChannelSignal { Started, WaitingForInput, InputRead, ChecksStarted, Done };
+
+struct ChannelReport {
+    std::optional<LearnerError> error;
+    std::optional<int> exit_code;  // the program's sys.exit() with a whole number
+    std::vector<CheckOutcome> checks;
+    bool started = false;
+    bool checks_started = false;
+    bool done = false;
+};
+
+class HarnessChannel {
+public:
+    // The most text kept from the channel in all; what passes it is read and dropped.
+    static constexpr std::size_t KEPT_BYTES = 1u << 20;
+
+    explicit HarnessChannel(std::vector<PracticeCheck> checks);
+
+    // The signals of the lines that these bytes complete, in order.
+    std::vector<ChannelSignal> feed(std::string_view bytes);
+    const ChannelReport& report() const { return report_; }
+
+private:
+    void read_line(std::string_view line, std::vector<ChannelSignal>& signals);
+    std::string keep(std::string_view text, std::size_t limit);
+
+    ChannelReport report_;
+    std::string partial_;
+    bool skipping_ = false;  // inside a line too long to keep
+    std::size_t kept_ = 0;
+};
+
+struct RunResult;
+
+// Reads a whole channel into `result`: the program's error and each check's outcome (`checks` gives
+// the labels).
+void read_harness_channel(const std::string& channel, const std::vector<PracticeCheck>& checks,
+                          RunResult& result);
+
+}  // namespace kelvara
