@@ -1,36 +1,94 @@
 # Runs a learner's program for Kelvara's offline practice, then (when a checks file is given)
-# evaluates each check expression in the program's namespace.
+# evaluates each check expression against what the program left behind.
 #
-#   python3 -I -X utf8 kelvara_checks.py CHANNEL_FD PROGRAM [CHECKS]
+#   python3 -I -X utf8 -u kelvara_checks.py CHANNEL_FD PROGRAM [CHECKS]
 #
-# The program's own output goes to standard output and error as usual. What Kelvara needs to know
-# (the learner's error and each check's verdict) goes as lines to the file descriptor CHANNEL_FD, so
-# nothing the program prints can be mistaken for a result. Fields of a line are separated by tabs;
-# backslash, tab, line feed and carriage return inside a field are escaped as \\ \t \n \r.
+# CHECKS holds one check a line: LABEL <tab> EXPRESSION, both escaped as channel fields are.
 #
-# Lines written on the channel:
-#   start                             the program is about to run
-#   error TYPE LINE MESSAGE           the program ended with an exception (LINE 0: not in its code)
-#   exit CODE                         the program called sys.exit() with a whole number
-#   check INDEX pass|fail|error DETAIL
-#   done                              every check has been evaluated
+# ---- What a check expression can use --------------------------------------------------------------
+# Every name the program defined (a copy of its namespace, so one check cannot change another), and:
 #
-# Kept to the modules that Python has loaded anyway, so that a run starts as fast as a bare one.
+#   printed            the text the program wrote to standard output
+#   source_code        the program's source text
+#   error_name         the name of the exception that ended the program ("ValueError"), or None
+#   given_input        the text the program read from standard input (typed or given)
+#   run_again(text="") runs the program again in a fresh namespace and a fresh empty working folder,
+#                      with `text` as its standard input, and returns what it printed (a str). Its
+#                      output is not shown; an error in it is an error of the check.
+#
+# All the checks of one run share a time budget of CHECK_SECONDS. A check of the form `A == B` (or
+# !=, <, <=, >, >=, in, not in, is, is not) that fails says what A gave and what was expected.
+#
+# ---- The channel ----------------------------------------------------------------------------------
+# The program's own output goes to standard output and error as usual. What Kelvara needs to know goes
+# as lines to the file descriptor CHANNEL_FD, so nothing the program prints can pass for a result.
+# Fields of a line are separated by tabs; backslash, tab, line feed and carriage return inside a field
+# are escaped as \\ \t \n \r. Messages are cut at MESSAGE_LIMIT characters, tracebacks at
+# TRACEBACK_LIMIT, with "…".
+#
+#   start                               the program is about to run
+#   wait                                the program is about to block reading standard input
+#   go                                  that read returned
+#   error TYPE LINE MESSAGE             the program ended with an exception (LINE 0: not in its code)
+#   exit CODE                           the program called sys.exit()
+#   checks                              the program has ended; the checks start now
+#   check INDEX pass
+#   check INDEX fail FEEDBACK           FEEDBACK may be empty
+#   check INDEX error TYPE LINE MESSAGE TRACEBACK
+#                                       an error while the check ran; LINE is the learner's line (0:
+#                                       none), TRACEBACK holds the learner's frames only
+#   check INDEX timeout                 the time budget ran out during this check; the rest are not run
+#   done
+#
+# The learner always sees their own error, never this file's frames, whatever the program does to
+# sys.stdout, builtins or its exception classes. Kept to modules that Python has loaded anyway (and
+# `select`), so that a run starts as fast as a bare one; the rest is imported only when needed.
 
+import builtins
+import io
 import os
+import select
 import sys
 
 PROGRAM_NAME = "main.py"
+CHECK_SECONDS = 5.0
+MESSAGE_LIMIT = 2000
+TRACEBACK_LIMIT = 8000
+FEEDBACK_LIMIT = 2000
+REPR_LIMIT = 120
+# What the harness keeps of the program's output and input for the checks.
+KEPT_BYTES = 4 << 20
+
+# The program may replace any of these; the harness keeps using the originals. Copying the builtins
+# into this module's globals keeps its own code working whatever the program does to `builtins`.
+for _name, _value in list(vars(builtins).items()):
+    if not _name.startswith("__"):
+        globals()[_name] = _value
+_BUILTINS = vars(builtins)
+_write = os.write
+_read = os.read
+_dup = os.dup
+_close = os.close
+_getcwd = os.getcwd
+_chdir = os.chdir
+_select = select.select
+_getrecursionlimit = sys.getrecursionlimit
+_setrecursionlimit = sys.setrecursionlimit
+_ModuleType = type(sys)
+_TextIOWrapper = io.TextIOWrapper
+_BufferedReader = io.BufferedReader
+_BytesIO = io.BytesIO
+_HARNESS_MODULE = sys.modules.get("__main__")
+_STREAMS = (sys.stdin, sys.stdout, sys.stderr)
+_MISSING = object()
+
+
+def _cut(text, limit):
+    return text if len(text) <= limit else text[: limit - 1] + "\u2026"
 
 
 def _escape(text):
-    return (
-        str(text)
-        .replace("\\", "\\\\")
-        .replace("\t", "\\t")
-        .replace("\n", "\\n")
-        .replace("\r", "\\r")
-    )
+    return text.replace("\\", "\\\\").replace("\t", "\\t").replace("\n", "\\n").replace("\r", "\\r")
 
 
 def _unescape(text):
@@ -45,58 +103,535 @@ def _unescape(text):
     return "".join(out)
 
 
-class Channel:
+def _write_all(fd, data):
+    while data:
+        data = data[_write(fd, data) :]
+
+
+def _write_error_text(text):
+    try:
+        _write_all(2, text.encode("utf-8", "replace"))
+    except OSError:
+        pass
+
+
+class _Channel:
     def __init__(self, fd):
-        self._fd = fd
+        # A descriptor of its own, not inherited by programs the learner starts.
+        try:
+            self._fd = _dup(fd)
+            _close(fd)
+        except OSError:
+            self._fd = -1
 
     def send(self, *fields):
-        line = "\t".join(_escape(field) for field in fields) + "\n"
-        data = line.encode("utf-8", "replace")
-        while data:
-            written = os.write(self._fd, data)
-            data = data[written:]
+        if self._fd < 0:
+            return
+        line = "\t".join(_escape(str(field)) for field in fields) + "\n"
+        try:
+            _write_all(self._fd, line.encode("utf-8", "replace"))
+        except OSError:
+            self._fd = -1
+
+
+# ---- Learner sections ------------------------------------------------------------------------------
+
+
+class _Sections:
+    """Switches between the learner's world and the harness's: the learner's changes to `builtins` stay
+    theirs (and come back when their code runs again), while the modules the harness calls (traceback,
+    ast, tempfile) see the original builtins. The time budget interrupts only learner sections."""
+
+    def __init__(self):
+        self._original = dict(_BUILTINS)
+        self._learner = None
+        self.in_learner = False
+        self.armed = False
+        self._saved_limit = None
+
+    @staticmethod
+    def _restore(wanted):
+        for name in [name for name in _BUILTINS if name not in wanted]:
+            del _BUILTINS[name]
+        for name, value in wanted.items():
+            if _BUILTINS.get(name, _MISSING) is not value:
+                _BUILTINS[name] = value
+
+    def enter_learner(self):
+        if self._learner is not None:
+            self._restore(self._learner)
+        if self._saved_limit is not None:
+            _setrecursionlimit(self._saved_limit)
+            self._saved_limit = None
+        self.in_learner = True
+
+    def leave_learner(self):
+        self.in_learner = False
+        self._learner = dict(_BUILTINS)
+        self._restore(self._original)
+        # A program that lowered the recursion limit must not break the harness's own calls.
+        limit = _getrecursionlimit()
+        if limit < 1000:
+            self._saved_limit = limit
+            _setrecursionlimit(1000)
+
+    def learner(self):
+        return _Section(self, True)
+
+    def harness(self):
+        return _Section(self, False)
+
+
+class _Section:
+    def __init__(self, sections, learner):
+        self._sections = sections
+        self._learner = learner
+
+    def __enter__(self):
+        self._was_learner = self._sections.in_learner
+        self._was_armed = self._sections.armed
+        if self._learner and not self._was_learner:
+            self._sections.enter_learner()
+        elif not self._learner and self._was_learner:
+            self._sections.armed = False
+            self._sections.leave_learner()
+
+    def __exit__(self, *exc):
+        self._sections.armed = False
+        if self._learner and not self._was_learner:
+            self._sections.leave_learner()
+        elif not self._learner and self._was_learner:
+            self._sections.enter_learner()
+        self._sections.armed = self._was_armed
+        return False
+
+
+_sections = _Sections()
+
+
+# ---- Standard streams ------------------------------------------------------------------------------
+
+
+class _Kept:
+    """Bytes kept up to KEPT_BYTES."""
+
+    def __init__(self):
+        self._parts = []
+        self._size = 0
+
+    def add(self, data):
+        if self._size < KEPT_BYTES:
+            part = bytes(data[: KEPT_BYTES - self._size])
+            self._parts.append(part)
+            self._size += len(part)
+
+    def text(self):
+        return b"".join(self._parts).decode("utf-8", "replace")
+
+
+class _Output(io.RawIOBase):
+    """Standard output: written through to the descriptor at once (the learner sees it live) and kept
+    for the checks. Without a descriptor, only kept (a run the learner does not see)."""
+
+    def __init__(self, fd, name):
+        self._fd = fd
+        self.name = name
+        self.kept = _Kept()
+
+    def writable(self):
+        return True
+
+    def fileno(self):
+        if self._fd < 0:
+            raise io.UnsupportedOperation("fileno")
+        return self._fd
+
+    def isatty(self):
+        return False
+
+    def write(self, data):
+        data = bytes(data)
+        if self._fd >= 0:
+            _write_all(self._fd, data)
+        self.kept.add(data)
+        return len(data)
+
+
+class _Console(io.RawIOBase):
+    """Standard input read as a terminal gives it: whatever is there, line by line as it comes. The
+    channel hears when a read is about to block and when it returned, so that the waiting shows."""
+
+    name = "<stdin>"
+
+    def __init__(self, channel):
+        self._channel = channel
+        self.kept = _Kept()
+
+    def readable(self):
+        return True
+
+    def fileno(self):
+        return 0
+
+    def isatty(self):
+        return False
+
+    def readinto(self, buffer):
+        try:
+            ready = bool(_select([0], [], [], 0)[0])
+        except (OSError, ValueError):
+            ready = True  # let the read itself say what is wrong
+        if not ready:
+            self._channel.send("wait")
+        try:
+            data = _read(0, len(buffer))
+        finally:
+            if not ready:
+                self._channel.send("go")
+        buffer[: len(data)] = data
+        self.kept.add(data)
+        return len(data)
+
+
+def _text_stream(raw, writing):
+    if writing:
+        return _TextIOWrapper(raw, encoding="utf-8", errors="surrogateescape", newline="\n", write_through=True)
+    return _TextIOWrapper(_BufferedReader(raw), encoding="utf-8", errors="surrogateescape", newline="\n")
+
+
+def _input_of(text):
+    return _TextIOWrapper(_BytesIO(text.encode("utf-8", "surrogateescape")), encoding="utf-8",
+                          errors="surrogateescape", newline="\n")
+
+
+def _fresh_module(program_path):
+    module = _ModuleType("__main__")
+    module.__file__ = program_path
+    module.__builtins__ = builtins
+    return module
+
+
+# ---- Errors as the learner should see them ---------------------------------------------------------
+
+
+def _type_name(error):
+    try:
+        name = type(error).__name__
+        return name if isinstance(name, str) else "Exception"
+    except BaseException:
+        return "Exception"
+
+
+def _text_of(error):
+    # As Python's own traceback shows an exception whose __str__ fails.
+    try:
+        text = str(error)
+        return text if isinstance(text, str) else "<exception str() failed>"
+    except BaseException:
+        return "<exception str() failed>"
 
 
 def _learner_line(error):
     """The line of the learner's code where `error` arose: the innermost frame in the program."""
-    if isinstance(error, SyntaxError) and error.filename == PROGRAM_NAME:
-        return error.lineno or 0
-    line = 0
-    tb = error.__traceback__
-    while tb is not None:
-        if tb.tb_frame.f_code.co_filename == PROGRAM_NAME:
-            line = tb.tb_lineno
-        tb = tb.tb_next
-    return line
+    try:
+        if isinstance(error, SyntaxError) and error.filename == PROGRAM_NAME:
+            return error.lineno if isinstance(error.lineno, int) and error.lineno > 0 else 0
+        line = 0
+        tb = error.__traceback__
+        while tb is not None:
+            if tb.tb_frame.f_code.co_filename == PROGRAM_NAME:
+                line = tb.tb_lineno or 0
+            tb = tb.tb_next
+        return line
+    except BaseException:
+        return 0
 
 
-def _print_traceback(error, source):
+# The close-match rule of newer Pythons' tracebacks: a substitution costs 2, a change of case 1, and a
+# name qualifies when at most a third of the characters involved need a change.
+_MOVE_COST = 2
+_CASE_COST = 1
+_MAX_CANDIDATES = 750
+_MAX_NAME = 40
+
+
+def _substitution_cost(a, b):
+    if a == b:
+        return 0
+    return _CASE_COST if a.lower() == b.lower() else _MOVE_COST
+
+
+def _distance(a, b, max_cost):
+    if a == b:
+        return 0
+    pre = 0
+    while pre < len(a) and pre < len(b) and a[pre] == b[pre]:
+        pre += 1
+    a, b = a[pre:], b[pre:]
+    while a and b and a[-1] == b[-1]:
+        a, b = a[:-1], b[:-1]
+    if not a or not b:
+        return _MOVE_COST * (len(a) + len(b))
+    if len(a) > _MAX_NAME or len(b) > _MAX_NAME:
+        return max_cost + 1
+    if len(b) < len(a):
+        a, b = b, a
+    if (len(b) - len(a)) * _MOVE_COST > max_cost:
+        return max_cost + 1
+    row = list(range(_MOVE_COST, _MOVE_COST * (len(a) + 1), _MOVE_COST))
+    result = 0
+    for b_index, b_char in enumerate(b):
+        distance = result = b_index * _MOVE_COST
+        minimum = max_cost + 1
+        for index, a_char in enumerate(a):
+            substitute = distance + _substitution_cost(b_char, a_char)
+            distance = row[index]
+            result = min(min(result, distance) + _MOVE_COST, substitute)
+            row[index] = result
+            minimum = min(minimum, result)
+        if minimum > max_cost:
+            return max_cost + 1
+    return result
+
+
+def _closest(wrong, candidates):
+    if len(candidates) > _MAX_CANDIDATES or len(wrong) > _MAX_NAME:
+        return None
+    best, best_distance = None, len(wrong)
+    for name in candidates:
+        if not isinstance(name, str) or name == wrong:
+            continue
+        most = min((len(name) + len(wrong) + 3) * _MOVE_COST // 6, best_distance - 1)
+        distance = _distance(wrong, name, most)
+        if distance <= most and (best is None or distance < best_distance):
+            best, best_distance = name, distance
+    return best
+
+
+def _suggestion(error):
+    """" Did you mean: 'score'?" for a misspelt name, attribute or imported name, or ""."""
+    try:
+        if isinstance(error, (NameError, AttributeError)):
+            wrong = getattr(error, "name", None)
+            if not isinstance(wrong, str):
+                return ""
+            if isinstance(error, AttributeError):
+                candidates = dir(error.obj)
+            else:
+                tb = error.__traceback__
+                if tb is None:
+                    return ""
+                while tb.tb_next is not None:
+                    tb = tb.tb_next
+                frame = tb.tb_frame
+                if "self" in frame.f_locals and hasattr(frame.f_locals["self"], wrong):
+                    return ". Did you mean: 'self.%s'?" % wrong
+                candidates = list(frame.f_locals) + list(frame.f_globals) + list(frame.f_builtins)
+        elif isinstance(error, ImportError) and not isinstance(error, ModuleNotFoundError):
+            # "cannot import name 'sqr' from 'math'": the module is loaded; never import anything here.
+            message = _text_of(error)
+            prefix = "cannot import name '"
+            module = sys.modules.get(error.name) if isinstance(error.name, str) else None
+            if not message.startswith(prefix) or module is None:
+                return ""
+            wrong = message[len(prefix) : message.find("'", len(prefix))]
+            candidates = dir(module)
+        else:
+            return ""
+        match = _closest(wrong, candidates)
+        return ". Did you mean: '%s'?" % match if match else ""
+    except BaseException:
+        return ""
+
+
+def _message(error):
+    """The exception's message as the learner should read it, with the suggestion of newer Pythons."""
+    text = _text_of(error)
+    suggestion = _suggestion(error)
+    if suggestion and "Did you mean" not in text:
+        text += suggestion
+    return text
+
+
+def _traceback_text(error, source):
     """The traceback as Python prints it, with only the learner's own frames."""
-    import linecache
-    import traceback
+    try:
+        import linecache
+        import traceback
 
-    # The program's lines come from its text, never from a file of that name in the working folder.
-    linecache.cache[PROGRAM_NAME] = (len(source), None, source.splitlines(True), PROGRAM_NAME)
+        # The program's lines come from its text, never from a file of that name in the working folder.
+        linecache.cache[PROGRAM_NAME] = (len(source), None, source.splitlines(True), PROGRAM_NAME)
+        report = traceback.TracebackException.from_exception(error)
+        seen = set()
+        current = report
+        while current is not None and id(current) not in seen:
+            seen.add(id(current))
+            current.stack = traceback.StackSummary.from_list(
+                [frame for frame in current.stack if frame.filename == PROGRAM_NAME]
+            )
+            current = current.__cause__ or current.__context__
+        text = getattr(report, "_str", None)
+        if isinstance(text, str):
+            suggestion = _suggestion(error)
+            if suggestion and "Did you mean" not in text:
+                text += suggestion
+            report._str = _cut(text, TRACEBACK_LIMIT)
+        return "".join(report.format())
+    except BaseException:
+        return "%s: %s\n" % (_type_name(error), _cut(_message(error), TRACEBACK_LIMIT))
 
-    sys.stdout.flush()
-    report = traceback.TracebackException.from_exception(error)
-    report.stack = traceback.StackSummary.from_list(
-        [frame for frame in report.stack if frame.filename == PROGRAM_NAME]
+
+def _error_fields(error):
+    return (
+        _cut(_type_name(error), 200),
+        _learner_line(error),
+        _cut(_message(error), MESSAGE_LIMIT),
     )
-    # The chained exceptions belong to the same program; keep their frames filtered too.
-    cause = report.__cause__ or report.__context__
-    while cause is not None:
-        cause.stack = traceback.StackSummary.from_list(
-            [frame for frame in cause.stack if frame.filename == PROGRAM_NAME]
-        )
-        cause = cause.__cause__ or cause.__context__
-    sys.stderr.write("".join(report.format()))
-    sys.stderr.flush()
+
+
+def _exit_status(stop):
+    """The exit status of sys.exit(code), writing a message code to standard error as Python does."""
+    code = stop.code
+    if code is None:
+        return 0
+    if isinstance(code, int):
+        try:
+            code = int(code)
+        except BaseException:
+            return 1
+        return code if -(2**31) <= code < 2**31 else -1
+    _write_error_text(_text_of(code) + "\n")
+    return 1
+
+
+# ---- Checks ----------------------------------------------------------------------------------------
+
+
+class _ChecksTimeout(BaseException):
+    pass
+
+
+class _Budget:
+    """One time budget for all the checks: when it runs out, the check running is interrupted (again
+    every 50 ms, should its code swallow the first interruption)."""
+
+    def __init__(self, seconds):
+        import signal
+
+        self._signal = signal
+        self.expired = False
+        signal.signal(signal.SIGALRM, self._ring)
+        signal.setitimer(signal.ITIMER_REAL, seconds, 0.05)
+
+    def _ring(self, signum, frame):
+        self.expired = True
+        if _sections.armed:
+            raise _ChecksTimeout()
+
+    def stop(self):
+        self._signal.setitimer(self._signal.ITIMER_REAL, 0)
+
+
+def _flip(op):
+    return {"<": ">", "<=": ">=", ">": "<", ">=": "<="}.get(op, op)
+
+
+_COMPARISONS = {
+    "Eq": ("==", lambda a, b: a == b),
+    "NotEq": ("!=", lambda a, b: a != b),
+    "Lt": ("<", lambda a, b: a < b),
+    "LtE": ("<=", lambda a, b: a <= b),
+    "Gt": (">", lambda a, b: a > b),
+    "GtE": (">=", lambda a, b: a >= b),
+    "In": ("in", lambda a, b: a in b),
+    "NotIn": ("not in", lambda a, b: a not in b),
+    "Is": ("is", lambda a, b: a is b),
+    "IsNot": ("is not", lambda a, b: a is not b),
+}
+
+
+def _short_repr(value):
+    try:
+        text = repr(value)
+        if not isinstance(text, str):
+            raise TypeError
+    except _ChecksTimeout:
+        raise
+    except BaseException:
+        text = "<%s object>" % _type_name(value)
+    return _cut(text, REPR_LIMIT)
+
+
+class _Check:
+    def __init__(self, label, expression):
+        import ast
+
+        self.label = label
+        expression = expression.strip()
+        self.code = compile(expression, "<check>", "eval")
+        self.compare = None
+        body = ast.parse(expression, mode="eval").body
+        if isinstance(body, ast.Compare) and len(body.ops) == 1:
+            op = _COMPARISONS.get(type(body.ops[0]).__name__)
+            if op is not None:
+                sides = []
+                for node in (body.left, body.comparators[0]):
+                    code = compile(ast.Expression(body=node), "<check>", "eval")
+                    source = " ".join((ast.get_source_segment(expression, node) or "").splitlines())
+                    kind = (
+                        "call" if isinstance(node, ast.Call)
+                        else "constant" if isinstance(node, ast.Constant)
+                        else "name" if isinstance(node, (ast.Name, ast.Attribute, ast.Subscript))
+                        else "other"
+                    )
+                    sides.append((code, _cut(source, REPR_LIMIT), kind))
+                self.compare = (op, sides)
+
+    def run(self, scope):
+        """(passed, feedback); runs in a learner section."""
+        if self.compare is None:
+            return bool(eval(self.code, scope)), ""
+        (symbol, compare), sides = self.compare
+        left = eval(sides[0][0], scope)
+        right = eval(sides[1][0], scope)
+        if compare(left, right):
+            return True, ""
+        return False, self._feedback(symbol, sides, left, right)
+
+    @staticmethod
+    def _feedback(symbol, sides, left, right):
+        (_, left_source, left_kind), (_, right_source, right_kind) = sides
+        values = [left, right]
+        sources = [left_source, right_source]
+        kinds = [left_kind, right_kind]
+        if symbol not in ("in", "not in") and left_kind == "constant" and right_kind != "constant":
+            # `"Hello" == greet()`: the learner's side is the one on the right.
+            values, sources, kinds = values[::-1], sources[::-1], kinds[::-1]
+            symbol = _flip(symbol)
+        verb = {"call": "returned", "name": "was"}.get(kinds[0], "gave")
+        actual = "%s %s %s" % (sources[0], verb, _short_repr(values[0]))
+        other = _short_repr(values[1])
+        if symbol in ("in", "not in"):
+            found = "was not found in" if symbol == "in" else "was found in"
+            if kinds[0] == "constant":
+                return "%s %s %s" % (_short_repr(values[0]), found, other)
+            return "%s, which %s %s" % (actual, found, other)
+        expected = {
+            "==": other,
+            "is": other,
+            "!=": "anything but " + other,
+            "is not": "anything but " + other,
+            "<": "less than " + other,
+            "<=": "at most " + other,
+            ">": "more than " + other,
+            ">=": "at least " + other,
+        }[symbol]
+        return _cut("%s; expected %s" % (actual, expected), FEEDBACK_LIMIT)
 
 
 def _read_checks(path):
     checks = []
-    with open(path, encoding="utf-8") as lines:
+    with open(path, encoding="utf-8", errors="replace") as lines:
         for line in lines:
             line = line.rstrip("\n")
             if line:
@@ -105,58 +640,139 @@ def _read_checks(path):
     return checks
 
 
+class _Rerun:
+    """run_again(text=""): the program once more, unseen, in a fresh namespace and an empty folder."""
+
+    def __init__(self, source, program_path):
+        self._source = source
+        self._program_path = program_path
+        self._code = None
+
+    def __call__(self, text=""):
+        if not isinstance(text, str):
+            raise TypeError("run_again() takes the program's input as text, not %s" % _type_name(text))
+        with _sections.harness():
+            import shutil
+            import tempfile
+
+            if self._code is None:
+                self._code = compile(self._source, PROGRAM_NAME, "exec")
+            folder = tempfile.mkdtemp(prefix="run-again-")
+            saved = (sys.stdin, sys.stdout, sys.stderr, sys.argv, sys.modules.get("__main__"), _getcwd())
+            output = _Output(-1, "<stdout>")
+            module = _fresh_module(self._program_path)
+            sys.stdin = _input_of(text)
+            sys.stdout = _text_stream(output, True)
+            sys.stderr = _text_stream(_Output(-1, "<stderr>"), True)
+            sys.argv = [PROGRAM_NAME]
+            sys.modules["__main__"] = module
+            _chdir(folder)
+        try:
+            with _sections.learner():
+                try:
+                    exec(self._code, vars(module))
+                except SystemExit:
+                    pass
+        finally:
+            with _sections.harness():
+                sys.stdin, sys.stdout, sys.stderr, sys.argv, sys.modules["__main__"], cwd = saved
+                try:
+                    _chdir(cwd)
+                except OSError:
+                    pass
+                shutil.rmtree(folder, ignore_errors=True)
+        return output.kept.text()
+
+
+def _run_checks(channel, checks, namespace, extra):
+    channel.send("checks")
+    compiled = []
+    for label, expression in checks:
+        try:
+            compiled.append(_Check(label, expression))
+        except BaseException as error:  # a check that does not compile is an error of that check
+            compiled.append(error)
+    base = dict(namespace)
+    base.update(extra)
+    budget = _Budget(CHECK_SECONDS)
+    try:
+        for index, check in enumerate(compiled):
+            if budget.expired:
+                channel.send("check", index, "timeout")
+                break
+            if isinstance(check, BaseException):
+                kind, line, message = _error_fields(check)
+                channel.send("check", index, "error", kind, 0, message, "")
+                continue
+            try:
+                with _sections.learner():
+                    _sections.armed = True
+                    passed, feedback = check.run(dict(base))
+            except BaseException as error:  # one failing check never stops the others
+                if budget.expired:
+                    channel.send("check", index, "timeout")
+                    break
+                kind, line, message = _error_fields(error)
+                trace = _cut(_traceback_text(error, extra["source_code"]), TRACEBACK_LIMIT)
+                channel.send("check", index, "error", kind, line, message, trace)
+                continue
+            if passed:
+                channel.send("check", index, "pass")
+            else:
+                channel.send("check", index, "fail", feedback)
+    finally:
+        budget.stop()
+
+
+# ---- The run ---------------------------------------------------------------------------------------
+
+
 def main():
-    channel = Channel(int(sys.argv[1]))
+    channel = _Channel(int(sys.argv[1]))
     program_path = sys.argv[2]
     checks = _read_checks(sys.argv[3]) if len(sys.argv) > 3 else None
-    with open(program_path, encoding="utf-8") as program:
+    with open(program_path, encoding="utf-8", errors="replace") as program:
         source = program.read()
 
-    # The learner's program sees itself as the script being run.
+    output = _Output(1, "<stdout>")
+    console = _Console(channel)
+    sys.stdout = sys.__stdout__ = _text_stream(output, True)
+    sys.stdin = sys.__stdin__ = _text_stream(console, False)
+    # The learner's program sees itself as the script being run, with a module of its own.
     sys.argv = [PROGRAM_NAME]
-    namespace = {"__name__": "__main__", "__file__": program_path, "__builtins__": __builtins__}
+    module = _fresh_module(program_path)
+    sys.modules["__main__"] = module
+    namespace = vars(module)
+
     exit_code = 0
+    error_name = None
     channel.send("start")
     try:
         code = compile(source, PROGRAM_NAME, "exec")
-        exec(code, namespace)
+        with _sections.learner():
+            exec(code, namespace)
     except SystemExit as stop:
-        if stop.code is None or isinstance(stop.code, int):
-            exit_code = stop.code or 0
-        else:
-            sys.stdout.flush()
-            sys.stderr.write(str(stop.code) + "\n")
-            exit_code = 1
+        exit_code = _exit_status(stop)
         channel.send("exit", exit_code)
-    except BaseException as error:  # noqa: B036 - KeyboardInterrupt and MemoryError are the learner's too
-        # Report first: printing the traceback needs memory that a MemoryError may not leave.
-        channel.send("error", type(error).__name__, _learner_line(error), error)
-        try:
-            _print_traceback(error, source)
-        except BaseException:
-            sys.stderr.write("%s: %s\n" % (type(error).__name__, error))
+    except BaseException as error:  # KeyboardInterrupt and MemoryError are the learner's too
+        # Report first: writing the traceback needs memory that a MemoryError may not leave.
+        error_name = _type_name(error)
+        channel.send("error", *_error_fields(error))
+        _write_error_text(_traceback_text(error, source))
         exit_code = 1
-    try:
-        sys.stdout.flush()
-    except BaseException:
-        pass
 
     if checks is not None:
-        for index, (label, expression) in enumerate(checks):
-            try:
-                verdict = "pass" if eval(expression, namespace) else "fail"
-                detail = ""
-            except BaseException as error:  # one failing check never stops the others
-                verdict = "error"
-                detail = "%s: %s" % (type(error).__name__, error)
-            channel.send("check", index, verdict, detail)
-        try:
-            sys.stdout.flush()
-        except BaseException:
-            pass
+        sys.stdin = _input_of("")  # a check never waits for someone to type
+        extra = {
+            "printed": output.kept.text(),
+            "source_code": source,
+            "error_name": error_name,
+            "given_input": console.kept.text(),
+            "run_again": _Rerun(source, program_path),
+        }
+        _run_checks(channel, checks, namespace, extra)
     channel.send("done")
-    sys.stderr.flush()
-    sys.exit(exit_code)
+    raise SystemExit(exit_code)
 
 
 if __name__ == "__main__":
