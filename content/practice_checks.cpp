@@ -36,7 +36,7 @@ constexpr std::array<PracticeCheckDef, 3> INPUT_OUTPUT_TASK{{
      .expression = R"py(given_input.strip() in printed and "teal" in run_again("teal\n"))py"},
     {.label = "Prints a sentence around the answer, not the answer alone",
      .expression =
-         R"py((lambda asked, answered: answered.startswith(asked) and any("teal" in line and len(line.split()) >= 3 for line in answered[len(asked):].splitlines()))(run_again(""), run_again("teal\n")))py"},
+         R"py(any("teal" in line and len(__import__("re").split(r"[?:]", line.split("teal", 1)[0])[-1].split()) + len(line.split("teal", 1)[1].split()) >= 2 for line in run_again("teal\n").splitlines()))py"},
 }};
 
 constexpr std::array<PracticeCheckDef, 3> NUMBERS_AND_MATH_TASK{{
