@@ -55,8 +55,8 @@ constexpr std::array<Lesson, LESSON_COUNT> LESSONS{{
                    "print(type(age))",
         .example_input = std::nullopt,
         .task =
-            "Create variables for your favorite food, your age and whether you like rainy days, then print "
-            "each one together with its type.",
+            "Create variables called food, age and likes_rain for your favorite food, your age and whether "
+            "you like rainy days, then print each one together with its type.",
         .hints =
             {"Choose a short, clear name for each variable and use = to give it a value.",
              "Text goes inside quotes, numbers do not, and True and False start with a capital letter.",
@@ -253,8 +253,9 @@ constexpr std::array<Lesson, LESSON_COUNT> LESSONS{{
                    "    print(name, \"is\", age)",
         .example_input = std::nullopt,
         .task =
-            "Make a list of three favorite films and a dictionary that maps each film to its release year, "
-            "print the second film and its year, then print every film with its year using items().",
+            "Make a list called films of three favorite films and a dictionary called years that maps each "
+            "film to its release year, print the second film and its year, then print every film with its "
+            "year using items().",
         .hints =
             {"Lists use square brackets and dictionaries use curly braces.",
              "The second item of a list is at position 1, and you read a dictionary value by putting its "
@@ -459,8 +460,9 @@ constexpr std::array<Lesson, LESSON_COUNT> LESSONS{{
                    "print(rex.speak())",
         .example_input = std::nullopt,
         .task =
-            "Write a BankAccount class with an owner and a balance and the methods deposit() and withdraw(), "
-            "then create an account and print its balance after a few changes.",
+            "Write a BankAccount class with an owner and a balance, made with BankAccount(owner, balance), "
+            "and the methods deposit(amount) and withdraw(amount), then create an account and print its "
+            "balance after a few changes.",
         .hints =
             {"Start with class BankAccount: and an __init__ method that stores owner and balance on self.",
              "Every method takes self first and changes self.balance.",
@@ -504,7 +506,8 @@ constexpr std::array<Lesson, LESSON_COUNT> LESSONS{{
         .example_input = std::nullopt,
         .task = "Write a function is_adult(age) that returns True for 18 or older and add at least three "
                 "assert checks, including one for exactly 18. Then call is_adult(\"18\"), with quotes, and "
-                "read the traceback: which error does its last line name, and which line does it point to?",
+                "read the traceback: which error does its last line name, and which line does it point to? "
+                "Remove that call again once you have read it.",
         .hints =
             {"Decide what the function should return for a few ages before you write any code.",
              "Each check has the form assert followed by a condition, and nothing is printed when it passes.",
@@ -542,8 +545,9 @@ constexpr std::array<Lesson, LESSON_COUNT> LESSONS{{
                    "    print(position, name)",
         .example_input = std::nullopt,
         .task =
-            "Given words = [\"tree\", \"sky\", \"river\", \"sun\"], use one comprehension to build a list of "
-            "the words in capitals and another to keep only the words longer than three letters.",
+            "Given words = [\"tree\", \"sky\", \"river\", \"sun\"], use one comprehension to build a list "
+            "called capitals of the words in capitals and another called long_words to keep only the words "
+            "longer than three letters.",
         .hints = {"A comprehension has the shape [expression for item in items].",
                   "Add an if at the end to keep only some of the items.",
                   "Try [w.upper() for w in words] for the capitals; the second one keeps w as it is and "
@@ -584,9 +588,9 @@ constexpr std::array<Lesson, LESSON_COUNT> LESSONS{{
                    "    main()",
         .example_input = std::nullopt,
         .task =
-            "Plan a small address book: write down its parts first, then code separate functions to add a "
-            "contact, find a contact and show all contacts, and call them from a main() function that the "
-            "main guard starts.",
+            "Plan a small address book: write down its parts first, then code separate functions "
+            "add_contact(book, name, phone), find_contact(book, name), which returns the phone number, and "
+            "show_contacts(book), and call them from a main() function that the main guard starts.",
         .hints =
             {"List what the program must do before you write any code, one line per job.",
              "Give each job its own function and keep the contacts in one dictionary that you pass to them.",

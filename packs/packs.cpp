@@ -71,6 +71,15 @@ bool has_entries_for(const Json& pack, std::string_view key, const std::array<st
            std::all_of(ids.begin(), ids.end(), [&](std::string_view id) { return found.contains(id); });
 }
 
+// An optional array of checks: absent, or objects whose "label" and "expression" are texts.
+bool is_optional_check_array(const Json& entry, std::string_view key) {
+    const Json* checks = member(entry, key);
+    return checks == nullptr ||
+           (checks->is_array() && std::all_of(checks->begin(), checks->end(), [](const Json& check) {
+                return check.is_object() && all_texts(check, {"label", "expression"});
+            }));
+}
+
 std::string entry_id(const Json& entry) {
     return entry["id"].get<std::string>();
 }
@@ -81,6 +90,16 @@ std::vector<std::string> texts(const Json& array) {
 
 std::string text(const Json& object, const char* key) {
     return object[key].get<std::string>();
+}
+
+std::vector<PackChallengeTest> checks_of(const Json& entry, std::string_view key) {
+    std::vector<PackChallengeTest> checks;
+    if (const Json* array = member(entry, key)) {
+        for (const Json& check : *array) {
+            checks.push_back({.label = text(check, "label"), .expression = text(check, "expression")});
+        }
+    }
+    return checks;
 }
 
 Pack pack_from_json(Json document) {
@@ -96,7 +115,8 @@ Pack pack_from_json(Json document) {
                                 .concepts = text(entry, "concepts"),
                                 .example = text(entry, "example"),
                                 .task = text(entry, "task"),
-                                .hints = texts(entry["hints"])});
+                                .hints = texts(entry["hints"]),
+                                .task_checks = checks_of(entry, "task_checks")});
     }
     for (const Json& entry : document["challenges"]) {
         PackChallenge challenge{.id = text(entry, "id"),
@@ -106,11 +126,8 @@ Pack pack_from_json(Json document) {
                                 .prompt = text(entry, "prompt"),
                                 .starter_code = text(entry, "starter_code"),
                                 .hints = texts(entry["hints"]),
-                                .tests = {}};
-        for (const Json& check : entry["tests"]) {
-            challenge.tests.push_back(
-                {.label = text(check, "label"), .expression = text(check, "expression")});
-        }
+                                .tests = checks_of(entry, "tests"),
+                                .extra_tests = checks_of(entry, "extra_tests")};
         pack.challenges.push_back(std::move(challenge));
     }
     const Json& project = document["project"];
@@ -324,6 +341,9 @@ void _validate_pack(const Json& pack) {
         if (!is_text_array(member(lesson, "hints"))) {
             throw ValidationError("Invalid lesson hints: " + entry_id(lesson) + ".");
         }
+        if (!is_optional_check_array(lesson, "task_checks")) {
+            throw ValidationError("Invalid lesson task_checks: " + entry_id(lesson) + ".");
+        }
     }
 
     if (!has_entries_for(pack, "challenges", PACK_CHALLENGE_IDS)) {
@@ -347,6 +367,9 @@ void _validate_pack(const Json& pack) {
             if (!check.is_object() || !all_texts(check, {"label", "expression"})) {
                 throw ValidationError("Invalid challenge tests: " + id + ".");
             }
+        }
+        if (!is_optional_check_array(challenge, "extra_tests")) {
+            throw ValidationError("Invalid challenge extra_tests: " + id + ".");
         }
     }
 

@@ -35,6 +35,13 @@ inline constexpr std::size_t PACK_MILESTONE_COUNT = 5;
 // The most hints the pack progress file records as revealed for one lesson or challenge.
 inline constexpr std::int64_t PACK_HINT_LIMIT = 3;
 
+struct PackChallengeTest {
+    std::string label;
+    std::string expression;  // one line of Python, true for a correct solution
+
+    friend bool operator==(const PackChallengeTest&, const PackChallengeTest&) = default;
+};
+
 struct PackLesson {
     std::string id;
     std::string title;
@@ -43,15 +50,10 @@ struct PackLesson {
     std::string example;
     std::string task;
     std::vector<std::string> hints;
+    // "task_checks": whether the task is done; empty when the file has none (an older pack file).
+    std::vector<PackChallengeTest> task_checks;
 
     friend bool operator==(const PackLesson&, const PackLesson&) = default;
-};
-
-struct PackChallengeTest {
-    std::string label;
-    std::string expression;  // stored with the challenge, never evaluated
-
-    friend bool operator==(const PackChallengeTest&, const PackChallengeTest&) = default;
 };
 
 struct PackChallenge {
@@ -63,6 +65,8 @@ struct PackChallenge {
     std::string starter_code;
     std::vector<std::string> hints;
     std::vector<PackChallengeTest> tests;
+    // "extra_tests": run after `tests`; empty when the file has none (an older pack file).
+    std::vector<PackChallengeTest> extra_tests;
 
     friend bool operator==(const PackChallenge&, const PackChallenge&) = default;
 };

@@ -191,6 +191,38 @@ TEST(PackValidation, EachRuleGivesItsMessage) {
              second_challenge(p)["title"] = nullptr;
          },
          "Invalid challenge tests: pack-path-name."},
+        // The checks added beside the format's members are optional, but checked when present.
+        {"lesson task_checks a text", [](Json& p) { first_lesson(p)["task_checks"] = "len(x) == 1"; },
+         "Invalid lesson task_checks: paths-with-pathlib."},
+        {"lesson task check without label",
+         [](Json& p) {
+             p["lessons"][1]["task_checks"] = {{{"expression", "True"}}};
+         },
+         "Invalid lesson task_checks: reading-and-writing-text."},
+        {"lesson task check that is a text", [](Json& p) { first_lesson(p)["task_checks"] = {"True"}; },
+         "Invalid lesson task_checks: paths-with-pathlib."},
+        {"empty lesson task_checks", [](Json& p) { first_lesson(p)["task_checks"] = Json::array(); }, ""},
+        {"a lesson's hints before its task_checks",
+         [](Json& p) {
+             first_lesson(p)["task_checks"] = 1;
+             first_lesson(p)["hints"] = nullptr;
+         },
+         "Invalid lesson hints: paths-with-pathlib."},
+        {"challenge extra_tests an object",
+         [](Json& p) { second_challenge(p)["extra_tests"] = Json::object(); },
+         "Invalid challenge extra_tests: pack-count-lines."},
+        {"extra test expression number",
+         [](Json& p) {
+             second_challenge(p)["extra_tests"] = {{{"label", "Works"}, {"expression", 1}}};
+         },
+         "Invalid challenge extra_tests: pack-count-lines."},
+        {"a challenge's tests before its extra_tests",
+         [](Json& p) {
+             second_challenge(p)["extra_tests"] = nullptr;
+             second_challenge(p)["tests"][0].erase("label");
+         },
+         "Invalid challenge tests: pack-count-lines."},
+        {"empty extra_tests", [](Json& p) { second_challenge(p)["extra_tests"] = Json::array(); }, ""},
         {"project missing", [](Json& p) { p.erase("project"); }, PROJECT},
         {"project an array", [](Json& p) { p["project"] = Json::array(); }, PROJECT},
         {"other project id", [](Json& p) { p["project"]["id"] = "notes"; }, PROJECT},
@@ -254,7 +286,8 @@ TEST_F(PackReading, FailuresOfTheFileAndItsTextBecomeOneValidationError) {
     };
     for (const auto& [text, position] : broken_texts) {
         const std::string message = read_error(text);
-        EXPECT_TRUE(message.starts_with(prefix + "parse error at " + position)) << message << "\n" << position;
+        EXPECT_TRUE(message.starts_with(prefix + "parse error at " + position)) << message << "\n"
+                                                                                << position;
         EXPECT_EQ(message.find("[json.exception"), std::string::npos) << message;
         EXPECT_EQ(message.find("last read"), std::string::npos) << message;
     }
@@ -287,6 +320,22 @@ TEST_F(PackReading, KeepsFileOrderAndFieldsTheFormatDoesNotName) {
     EXPECT_EQ(read.challenges[2].tests, (std::vector<PackChallengeTest>{{"Works", "f() is None"}}));
     EXPECT_EQ(read.project.milestones.size(), 5u);
     EXPECT_EQ(read.find_challenge("pack-safe-filename"), &read.challenges[2]);
+}
+
+TEST_F(PackReading, ReadsTaskChecksAndExtraTestsAndLeavesThemEmptyWhenAbsent) {
+    Json pack = valid_pack();
+    pack["lessons"][1]["task_checks"] = {{{"label", "Prints"}, {"expression", "printed != \"\""}}};
+    pack["challenges"][0]["extra_tests"] = {{{"label", "Again"}, {"expression", "f() is None"}, {"note", 1}},
+                                            {{"label", "Twice"}, {"expression", "True"}}};
+    write_text(file(), pack.dump());
+
+    const Pack read = _read_pack(file());
+    EXPECT_EQ(read.lessons[1].task_checks, (std::vector<PackChallengeTest>{{"Prints", "printed != \"\""}}));
+    EXPECT_EQ(read.challenges[0].extra_tests,
+              (std::vector<PackChallengeTest>{{"Again", "f() is None"}, {"Twice", "True"}}));
+    EXPECT_TRUE(read.lessons[0].task_checks.empty());
+    EXPECT_TRUE(read.challenges[1].extra_tests.empty());
+    EXPECT_EQ(read.challenges[0].tests, (std::vector<PackChallengeTest>{{"Works", "f() is None"}}));
     EXPECT_EQ(read.find_lesson("pack-path-name"), nullptr);
 }
 
@@ -301,9 +350,11 @@ TEST(ShippedPack, IsFoundBesideTheExecutableAndIsValid) {
     EXPECT_EQ(pack.title, "Files & Folders");
     for (const PackLesson& lesson : pack.lessons) {
         EXPECT_LE(lesson.hints.size(), 3u) << lesson.id;
+        EXPECT_FALSE(lesson.task_checks.empty()) << lesson.id;
     }
     for (const PackChallenge& challenge : pack.challenges) {
         EXPECT_LE(challenge.hints.size(), 3u) << challenge.id;
+        EXPECT_FALSE(challenge.extra_tests.empty()) << challenge.id;
     }
 }
 

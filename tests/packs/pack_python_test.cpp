@@ -20,8 +20,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using python::describe;
-using python::Solution;
 using python::RunResult;
+using python::Solution;
 
 const Pack& shipped_pack() {
     static const Pack pack =
@@ -147,11 +147,13 @@ def count_lines(path_text):
     return path.read_text(encoding="utf-8").count("\n"))py",
      {"PASS", "PASS", "FAIL"}},
 
-    {"pack-safe-filename", "keep, then join the words", R"py(def safe_filename(title):
+    {"pack-safe-filename", "keep, hyphens as spaces, then join the words", R"py(def safe_filename(title):
     kept = ""
     for character in title:
-        if character.isalnum() or character in " -_":
+        if character.isalnum() or character in " _":
             kept += character
+        elif character == "-":
+            kept += " "
     name = "-".join(kept.lower().split())
     if name == "":
         name = "untitled"
