@@ -135,8 +135,8 @@ void KelvaraApp::_reveal_challenge_hint() {
     }
 }
 
-void KelvaraApp::_mark_challenge_practiced(const std::string& challenge_id) {
-    if (!desktop.ask_yes_no(
+void KelvaraApp::_mark_challenge_practiced(const std::string& challenge_id, bool verified) {
+    if (!verified && !desktop.ask_yes_no(
             root, QStringLiteral("Mark challenge as practiced?"),
             QStringLiteral("This saves your self-reported progress and awards challenge XP. Kelvara "
                            "cannot verify code entered on %1.")

@@ -138,7 +138,8 @@ public:
     void _select_challenge(int index);
     void _render_challenge_detail(QWidget* parent);
     void _reveal_challenge_hint();
-    void _mark_challenge_practiced(const std::string& challenge_id);
+    // `verified`: the practice card has just seen every check pass, so no confirmation is asked.
+    void _mark_challenge_practiced(const std::string& challenge_id, bool verified = false);
 
     // ---- Games (app/games.cpp) -----------------------------------------------------------------
     void _show_games();
@@ -168,7 +169,7 @@ public:
     void _complete_pack_lesson(const std::string& lesson_id);
     void _reveal_pack_hint(const std::string& content_id, const std::string& section);
     void _select_pack_challenge(int index);
-    void _mark_pack_challenge_practiced(const std::string& challenge_id);
+    void _mark_pack_challenge_practiced(const std::string& challenge_id, bool verified = false);
     void _complete_pack_milestone(int index);
     void _complete_pack_project();
 

@@ -362,7 +362,7 @@ void KelvaraApp::_show_pack_lessons(const Pack& pack, const PackProgress& pack_p
     end_row(actions);
     place(detail, actions, 0, 12, Anchor::Fill);
 
-    add_practice_card(*this, detail, lesson);
+    add_practice_card(*this, detail, lesson, done);
 }
 
 void KelvaraApp::_show_pack_challenges(const Pack& pack, const PackProgress& pack_progress) {
@@ -519,8 +519,8 @@ void KelvaraApp::_reveal_pack_hint(const std::string& content_id, const std::str
     show_page(PAGE);
 }
 
-void KelvaraApp::_mark_pack_challenge_practiced(const std::string& challenge_id) {
-    if (!desktop.ask_yes_no(root, PRACTICED_QUESTION, PRACTICED_MESSAGE.arg(SANDBOX_SITE_NAME))) {
+void KelvaraApp::_mark_pack_challenge_practiced(const std::string& challenge_id, bool verified) {
+    if (!verified && !desktop.ask_yes_no(root, PRACTICED_QUESTION, PRACTICED_MESSAGE.arg(SANDBOX_SITE_NAME))) {
         return;
     }
     if (!attempt(desktop, root, SAVE_FAILED, [&] { pack_manager.complete_challenge(challenge_id); })) {

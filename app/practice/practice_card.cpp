@@ -17,6 +17,7 @@
 #include "app/theme.hpp"
 #include "content/challenges.hpp"
 #include "content/curriculum.hpp"
+#include "content/practice_checks.hpp"
 #include "packs/packs.hpp"
 #include "progress/errors.hpp"
 #include "runner/friendly_errors.hpp"
@@ -198,9 +199,9 @@ void PracticeCard::build() {
           5, 0, Anchor::Fill);
     place(content_,
           wrapped_label(content_,
-                        challenge ? QStringLiteral("Ctrl+Enter runs \u00B7 Ctrl+Shift+Enter checks \u00B7 "
-                                                   "Ctrl+E brings you back here")
-                                  : QStringLiteral("Ctrl+Enter runs \u00B7 Ctrl+E brings you back here"),
+                        !item_.checks.empty() ? QStringLiteral("Ctrl+Enter runs \u00B7 Ctrl+Shift+Enter checks \u00B7 "
+                                                               "Ctrl+E brings you back here")
+                                              : QStringLiteral("Ctrl+Enter runs \u00B7 Ctrl+E brings you back here"),
                         MUTED, ui::font(Face::Body, 8)),
           3, 0, Anchor::Fill);
     isolation_slot_ = make_slot();
@@ -219,7 +220,8 @@ void PracticeCard::build() {
     editor_ = new CodeEditor(content_, code);
     editor_->grow_with_code(LEAST_EDITOR_LINES, MOST_EDITOR_LINES);
     editor_->on_run = [this] { run(false); };
-    if (challenge) {
+    const bool checks = !item_.checks.empty();
+    if (checks) {
         editor_->on_check = [this] { run(true); };
     }
     place(content_, new FocusFrame(content_, editor_, SURFACE), 6, 0, Anchor::Fill);
@@ -241,9 +243,9 @@ void PracticeCard::build() {
             QStringLiteral("Runs the example and types its input for you at each prompt"));
         place(actions, example_input_button_);
     }
-    if (challenge) {
-        check_button_ = default_button(actions, QStringLiteral("Check solution"), [this] { run(true); });
-        check_button_->setAccessibleDescription(QStringLiteral("Runs the challenge's checks (Control+Shift+Enter)"));
+    if (checks) {
+        check_button_ = default_button(actions, check_label(), [this] { run(true); });
+        check_button_->setAccessibleDescription(QStringLiteral("Runs the checks on your code (Control+Shift+Enter)"));
         place(actions, check_button_);
     }
     stop_button_ = default_button(actions, QStringLiteral("Stop"), [this] { stop(); });
@@ -265,7 +267,7 @@ void PracticeCard::build() {
     };
     for (const auto key : {Qt::Key_Return, Qt::Key_Enter}) {
         shortcut(QKeySequence(Qt::CTRL | key), false);
-        if (challenge) {
+        if (checks) {
             shortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | key), true);
         }
     }
@@ -281,9 +283,13 @@ void PracticeCard::build() {
     console_->on_end = [this] { session_->end_input(); };
     place(content_, console_, 0, 0, Anchor::Fill);
 
-    if (challenge) {
+    if (checks) {
         checks_panel_ = make_slot();
     }
+}
+
+QString PracticeCard::check_label() const {
+    return item_.is_challenge() ? QStringLiteral("Check solution") : QStringLiteral("Check task");
 }
 
 bool PracticeCard::running() const {
@@ -344,7 +350,7 @@ void PracticeCard::reset_code() {
 }
 
 void PracticeCard::run(bool check) {
-    start(check && item_.is_challenge(), {});
+    start(check && !item_.checks.empty(), {});
 }
 
 void PracticeCard::run_with_example_input() {
@@ -358,8 +364,9 @@ void PracticeCard::start(bool check, std::vector<QString> scripted_input) {
     RunRequest request;
     request.code = utf8(editor_->code());
     if (check) {
-        // Checks run the program as it stands, with nothing to read.
+        // Checks run the program as it stands, on the item's own input.
         request.checks = item_.checks;
+        request.input = item_.check_input;
     } else {
         request.console = true;
     }
@@ -520,7 +527,7 @@ void PracticeCard::show_checks(const std::vector<CheckOutcome>& checks, bool fre
     QString summary;
     const bool program_failed = result != nullptr && (result->error || result->stopped != StopReason::None);
     if (never_checked) {
-        summary = QStringLiteral("Press Check solution to run these checks on your code.");
+        summary = QStringLiteral("Press %1 to run these checks on your code.").arg(check_label());
     } else if (program_failed) {
         summary = QStringLiteral("%1 of %2 checks pass, but your program did not finish: %3 Mend that first.")
                       .arg(passed)
@@ -528,11 +535,15 @@ void PracticeCard::show_checks(const std::vector<CheckOutcome>& checks, bool fre
                       .arg(result->error ? QStringLiteral("it ended with %1.").arg(from_utf8(result->error->type))
                                          : QStringLiteral("it was stopped."));
     } else if (passed == total && total > 0) {
-        summary = !fresh ? QStringLiteral("Last check: every check passed.")
-                  : item_.practiced
-                      ? QStringLiteral("Every check passes.")
-                      : QStringLiteral("Every check passes! Press \u201CMark as practiced\u201D to record it as "
-                                       "practiced.");
+        if (!item_.is_challenge()) {
+            summary = fresh ? QStringLiteral("Task done \u2713") : QStringLiteral("Last check: task done \u2713");
+        } else {
+            summary = !fresh ? QStringLiteral("Last check: every check passed.")
+                      : item_.done
+                          ? QStringLiteral("Every check passes.")
+                          : QStringLiteral("Every check passes! Press \u201CMark as practiced\u201D to record it as "
+                                           "practiced.");
+        }
     } else {
         summary = (fresh ? QStringLiteral("%1 of %2 checks pass.") : QStringLiteral("Last check: %1 of %2 checks passed."))
                       .arg(passed)
@@ -542,6 +553,15 @@ void PracticeCard::show_checks(const std::vector<CheckOutcome>& checks, bool fre
     QLabel* summary_label = wrapped_label(checks_panel_, summary, all ? GREEN : INK, ui::font(Face::Semibold, 10));
     summary_label->setObjectName(QStringLiteral("practice_summary"));
     place(checks_panel_, summary_label, 6, 0, Anchor::Fill);
+    // Verified here, so the item can be recorded as done right here, through the same operation.
+    if (fresh && all && !item_.done && item_.mark_done) {
+        QPushButton* mark = primary_button(checks_panel_,
+                                           item_.is_challenge() ? QStringLiteral("Mark as practiced \u2713")
+                                                                : QStringLiteral("Mark task done \u2713"),
+                                           item_.mark_done);
+        mark->setObjectName(QStringLiteral("practice_mark_done"));
+        place(checks_panel_, mark, 8, 0, Anchor::Left);
+    }
 }
 
 QWidget* PracticeCard::make_slot() {
@@ -606,6 +626,14 @@ PracticeCard* add_practice_card(KelvaraApp& app, QWidget* parent, const Lesson& 
     item.id = std::string(lesson.id);
     item.original_code = qs(lesson.example);
     item.example_input = lesson.example_input ? qs(*lesson.example_input) : QString();
+    for (const PracticeCheckDef& check : lesson_task_checks(lesson.id)) {
+        item.checks.push_back({std::string(check.label), std::string(check.expression)});
+    }
+    item.check_input = std::string(lesson_task_input(lesson.id));
+    const auto& done = app.progress.state().completed_lessons;
+    item.done = std::find(done.begin(), done.end(), lesson.id) != done.end();
+    // The lesson page's own "Mark task done", for the lesson it shows.
+    item.mark_done = [&app] { app._complete_lesson(); };
     return place_card(app, parent, std::move(item));
 }
 
@@ -615,28 +643,40 @@ PracticeCard* add_practice_card(KelvaraApp& app, QWidget* parent, const Challeng
     item.group = "challenges";
     item.id = std::string(challenge.id);
     item.original_code = qs(challenge.starter_code);
+    // The challenge's own tests first, then the added ones.
     for (const ChallengeTest& test : challenge.tests) {
         item.checks.push_back({std::string(test.label), std::string(test.expression)});
     }
+    for (const PracticeCheckDef& check : extra_challenge_checks(challenge.id)) {
+        item.checks.push_back({std::string(check.label), std::string(check.expression)});
+    }
     item.records_results = true;
     const ProgressState& state = app.progress.state();
-    item.practiced = std::find(state.completed_challenges.begin(), state.completed_challenges.end(), challenge.id) !=
-                     state.completed_challenges.end();
+    item.done = std::find(state.completed_challenges.begin(), state.completed_challenges.end(), challenge.id) !=
+                state.completed_challenges.end();
     if (const bool* passed = state.challenge_last_results.find(challenge.id)) {
         item.last_passed = *passed;
         if (const std::vector<std::string>* failed = state.challenge_failed_tests.find(challenge.id)) {
             item.last_failed = *failed;
         }
     }
+    const std::string id(challenge.id);
+    item.mark_done = [&app, id] { app._mark_challenge_practiced(id, true); };
     return place_card(app, parent, std::move(item));
 }
 
-PracticeCard* add_practice_card(KelvaraApp& app, QWidget* parent, const PackLesson& lesson) {
+PracticeCard* add_practice_card(KelvaraApp& app, QWidget* parent, const PackLesson& lesson, bool done) {
     PracticeItem item;
     item.kind = PracticeItem::Kind::PackLesson;
     item.group = std::string(PACK_ID);
     item.id = lesson.id;
     item.original_code = qs(lesson.example);
+    for (const PackChallengeTest& check : lesson.task_checks) {
+        item.checks.push_back({check.label, check.expression});
+    }
+    item.done = done;
+    const std::string id = lesson.id;
+    item.mark_done = [&app, id] { app._complete_pack_lesson(id); };
     return place_card(app, parent, std::move(item));
 }
 
@@ -649,7 +689,12 @@ PracticeCard* add_practice_card(KelvaraApp& app, QWidget* parent, const PackChal
     for (const PackChallengeTest& test : challenge.tests) {
         item.checks.push_back({test.label, test.expression});
     }
-    item.practiced = practiced;
+    for (const PackChallengeTest& test : challenge.extra_tests) {
+        item.checks.push_back({test.label, test.expression});
+    }
+    item.done = practiced;
+    const std::string id = challenge.id;
+    item.mark_done = [&app, id] { app._mark_pack_challenge_practiced(id, true); };
     return place_card(app, parent, std::move(item));
 }
 

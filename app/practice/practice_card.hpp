@@ -10,6 +10,7 @@
 
 #include <QFrame>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -47,10 +48,16 @@ struct PracticeItem {
     std::string id;
     QString original_code;  // the example or the starter code
     QString example_input;
+    // A challenge's checks, or a lesson's task checks (empty: the card has no check button), and what
+    // the program reads when they run.
     std::vector<PracticeCheck> checks;
+    std::string check_input;
+    // Done already: the lesson's task marked done, the challenge marked practiced.
+    bool done = false;
+    // Records the item as done once every check passed; empty when the card offers nothing.
+    std::function<void()> mark_done;
     // Core challenges record each check's outcome in the progress file; pack ones only show it.
     bool records_results = false;
-    bool practiced = false;
     std::optional<bool> last_passed;
     std::vector<std::string> last_failed;
 
@@ -90,6 +97,7 @@ private:
     void pieces_added(const std::vector<ConsolePiece>& pieces) override;
     void state_changed() override;
     void show_result();
+    QString check_label() const;
     void show_checks(const std::vector<CheckOutcome>& checks, bool fresh, const RunResult* result);
     QWidget* make_slot();
     static void clear_slot(QWidget* slot);
@@ -131,7 +139,7 @@ private:
 // The one call each page makes: a practice card for this item at the end of `parent`.
 PracticeCard* add_practice_card(KelvaraApp& app, QWidget* parent, const Lesson& lesson);
 PracticeCard* add_practice_card(KelvaraApp& app, QWidget* parent, const Challenge& challenge);
-PracticeCard* add_practice_card(KelvaraApp& app, QWidget* parent, const PackLesson& lesson);
+PracticeCard* add_practice_card(KelvaraApp& app, QWidget* parent, const PackLesson& lesson, bool done);
 PracticeCard* add_practice_card(KelvaraApp& app, QWidget* parent, const PackChallenge& challenge, bool practiced);
 
 }  // namespace kelvara
