@@ -5,6 +5,7 @@
 // check's verdict). Read incrementally as the bytes arrive. The program could write to the channel on
 // purpose, so the reader treats it as untrusted: bounded, and never throwing on bad input.
 
+#include <chrono>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -12,6 +13,10 @@
 #include <vector>
 
 namespace kelvara {
+
+// The time that all the checks of one run share, measured by the harness from the `checks` line on.
+// A runner gives the program this much more wall time once the checks start.
+constexpr std::chrono::seconds CHECKS_TIME_BUDGET{5};
 
 struct PracticeCheck {
     std::string label;
