@@ -70,7 +70,7 @@ public:
     const ChannelReport& report() const { return report_; }
 
 private:
-    void read_line(std::string_view line, std::vector<ChannelSignal>& signals);
+    void read_line(std::string_view line, std::vector<ChannelSignal>& announced);
     std::string keep(std::string_view text, std::size_t limit);
 
     ChannelReport report_;
