@@ -156,6 +156,11 @@ std::string friendly_explanation(const RunResult& result, const RunLimits& limit
 }
 
 std::string friendly_check_explanation(const CheckOutcome& check, const RunLimits& limits) {
+    if (check.status == CheckStatus::Timeout) {
+        return "This check ran out of time (the checks have " + std::to_string(CHECKS_TIME_BUDGET.count()) +
+               " seconds together): the code it called may be stuck in a loop that never ends, or waiting "
+               "for something.";
+    }
     if (check.status != CheckStatus::Error || !check.error) {
         return {};
     }

@@ -13,8 +13,8 @@ namespace kelvara {
 // end it) while it ran, rather than giving it all beforehand.
 std::string friendly_explanation(const RunResult& result, const RunLimits& limits, bool console = false);
 
-// The sentence for a check that ended in an error while it called the learner's code, or an empty text
-// when `check` did not end in an error.
+// The sentence for a check that ended in an error while it called the learner's code or ran out of
+// time, or an empty text for a check that passed, failed or was not run.
 std::string friendly_check_explanation(const CheckOutcome& check, const RunLimits& limits);
 
 }  // namespace kelvara

@@ -75,7 +75,7 @@ HarnessChannel::HarnessChannel(std::vector<PracticeCheck> checks) {
 }
 
 std::vector<ChannelSignal> HarnessChannel::feed(std::string_view bytes) {
-    std::vector<ChannelSignal> found;
+    std::vector<ChannelSignal> announced;
     while (!bytes.empty()) {
         const std::size_t end = bytes.find('\n');
         const std::string_view piece = bytes.substr(0, end);
@@ -89,13 +89,13 @@ std::vector<ChannelSignal> HarnessChannel::feed(std::string_view bytes) {
             break;
         }
         if (!skipping_) {
-            read_line(partial_, found);
+            read_line(partial_, announced);
         }
         partial_.clear();
         skipping_ = false;
         bytes.remove_prefix(end + 1);
     }
-    return found;
+    return announced;
 }
 
 std::string HarnessChannel::keep(std::string_view text, std::size_t limit) {
@@ -105,7 +105,7 @@ std::string HarnessChannel::keep(std::string_view text, std::size_t limit) {
     return kept;
 }
 
-void HarnessChannel::read_line(std::string_view line, std::vector<ChannelSignal>& found) {
+void HarnessChannel::read_line(std::string_view line, std::vector<ChannelSignal>& announced) {
     if (report_.done) {
         return;
     }
@@ -113,11 +113,11 @@ void HarnessChannel::read_line(std::string_view line, std::vector<ChannelSignal>
     const std::string_view kind = fields[0];
     if (kind == "start" && fields.size() == 1) {
         report_.started = true;
-        found.push_back(ChannelSignal::Started);
+        announced.push_back(ChannelSignal::Started);
     } else if (kind == "wait" && fields.size() == 1) {
-        found.push_back(ChannelSignal::WaitingForInput);
+        announced.push_back(ChannelSignal::WaitingForInput);
     } else if (kind == "go" && fields.size() == 1) {
-        found.push_back(ChannelSignal::InputRead);
+        announced.push_back(ChannelSignal::InputRead);
     } else if (kind == "error" && fields.size() == 4 && !report_.error && !report_.checks_started) {
         LearnerError error;
         error.type = keep(fields[1], TYPE_BYTES);
@@ -130,7 +130,7 @@ void HarnessChannel::read_line(std::string_view line, std::vector<ChannelSignal>
         }
     } else if (kind == "checks" && fields.size() == 1 && !report_.checks_started) {
         report_.checks_started = true;
-        found.push_back(ChannelSignal::ChecksStarted);
+        announced.push_back(ChannelSignal::ChecksStarted);
     } else if (kind == "check" && fields.size() >= 3 && report_.checks_started) {
         const std::optional<int> index = whole_number(fields[1]);
         if (!index || *index < 0 || static_cast<std::size_t>(*index) >= report_.checks.size()) {
@@ -163,7 +163,7 @@ void HarnessChannel::read_line(std::string_view line, std::vector<ChannelSignal>
         kept = std::move(outcome);
     } else if (kind == "done" && fields.size() == 1) {
         report_.done = true;
-        found.push_back(ChannelSignal::Done);
+        announced.push_back(ChannelSignal::Done);
     }
 }
 

@@ -5,6 +5,7 @@
 // check's verdict). Read incrementally as the bytes arrive. The program could write to the channel on
 // purpose, so the reader treats it as untrusted: bounded, and never throwing on bad input.
 
+#include <chrono>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -12,6 +13,10 @@
 #include <vector>
 
 namespace kelvara {
+
+// The time that all the checks of one run share, measured by the harness from the `checks` line on.
+// A runner gives the program this much more wall time once the checks start.
+constexpr std::chrono::seconds CHECKS_TIME_BUDGET{5};
 
 struct PracticeCheck {
     std::string label;
@@ -65,7 +70,7 @@ public:
     const ChannelReport& report() const { return report_; }
 
 private:
-    void read_line(std::string_view line, std::vector<ChannelSignal>& found);
+    void read_line(std::string_view line, std::vector<ChannelSignal>& announced);
     std::string keep(std::string_view text, std::size_t limit);
 
     ChannelReport report_;

@@ -449,6 +449,10 @@ TEST(CheckBudget, StopsTheCheckThatRunsOutOfTimeAndSkipsTheRest) {
         ASSERT_EQ(result.checks.size(), 3u);
         EXPECT_EQ(result.checks[0].status, CheckStatus::Pass);
         EXPECT_EQ(result.checks[1].status, CheckStatus::Timeout);
+        EXPECT_EQ(
+            friendly_check_explanation(result.checks[1], limits),
+            "This check ran out of time (the checks have 5 seconds together): the code it called may be "
+            "stuck in a loop that never ends, or waiting for something.");
         EXPECT_EQ(result.checks[2].status, CheckStatus::NotRun);
         EXPECT_FALSE(result.all_checks_pass());
         EXPECT_EQ(result.failed_labels(), (std::vector<std::string>{"stuck", "later"}));
