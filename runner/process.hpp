@@ -2,8 +2,10 @@
 
 // Runs one outside program to its end under resource limits, feeding it standard input and
 // collecting standard output, standard error and an optional result channel (file descriptor 3).
-// The program and everything it starts share a process group that is killed as a whole when a
-// limit is reached or the run is cancelled. No shell is involved: the arguments go to execve as
+// Under limits, a small reaper process stands between us and the program: everything the program
+// starts becomes its child once orphaned (also what detaches itself with setsid or a double fork), and
+// it kills them all when the program ends or the run is stopped. Where the system offers one, a cgroup
+// per run holds them too. No shell is involved: the arguments go to execve as
 // they are.
 
 #include <chrono>
@@ -21,6 +23,7 @@ struct RunLimits {
     std::uint64_t memory_bytes = 256ull << 20;
     std::size_t output_bytes = 64u << 10;  // kept per stream; the rest is read and dropped
     std::uint64_t file_bytes = 1u << 20;   // the largest file the program may write
+    std::uint64_t processes = 64;          // processes (and threads) of a run at once
 };
 
 // Why a run ended before the program did.
@@ -48,6 +51,13 @@ struct ProcessOutcome {
     double seconds = 0;       // wall time from start to end
     double cpu_seconds = 0;   // user + system time of the program and its waited-for children
     std::string start_error;  // set when the program could not be started at all
+    // How the run was held. Where the system lets us make a cgroup for it, the memory limit holds for
+    // all its processes together and the process cap binds root too; else each process has the memory
+    // limit of its own and the cap is RLIMIT_NPROC, which root escapes.
+    bool memory_whole_run = false;
+    bool processes_by_cgroup = false;
+    bool memory_exceeded = false;   // the whole-run memory cap was reached and a process killed for it
+    std::uint64_t memory_peak = 0;  // the most memory the run held at once; 0 when not measured
 };
 
 // Runs `launch` to its end, on the calling thread. Writing a byte to `cancel_fd` (when >= 0) stops the
