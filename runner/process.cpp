@@ -2,7 +2,6 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <linux/close_range.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/prctl.h>
@@ -12,6 +11,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <linux/close_range.h>
+
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -20,6 +21,7 @@
 #include <thread>
 
 #include "runner/cgroup.hpp"
+#include "runner/process_tree.hpp"
 
 namespace kelvara {
 
@@ -117,101 +119,6 @@ bool move_fd(int from, int to) {
     const int error = errno;
     [[maybe_unused]] const ssize_t ignored = ::write(report_fd, &error, sizeof error);
     ::_exit(127);
-}
-
-// What follows runs in a forked copy of a multi-threaded application, which never calls exec: system
-// calls only (no allocation, no locks, no stdio).
-
-// Sends SIGKILL to every child of this process; false when it has none left to list.
-bool kill_children() {
-    const int fd = ::open("/proc/thread-self/children", O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        return false;
-    }
-    bool any = false;
-    char buffer[4096];
-    pid_t pid = 0;
-    ssize_t got = 0;
-    while ((got = ::read(fd, buffer, sizeof buffer)) > 0) {
-        for (ssize_t i = 0; i < got; ++i) {
-            if (buffer[i] >= '0' && buffer[i] <= '9') {
-                pid = pid * 10 + (buffer[i] - '0');
-            } else if (pid > 0) {
-                ::kill(pid, SIGKILL);
-                any = true;
-                pid = 0;
-            }
-        }
-    }
-    if (pid > 0) {
-        ::kill(pid, SIGKILL);
-        any = true;
-    }
-    ::close(fd);
-    return any;
-}
-
-// The reaper: waits for `program` (or SIGTERM, when the run is stopped), then kills every process left
-// below it, as they come to it, until it has no child at all; then ends as the program ended, so that
-// its status and the processor time of all it reaped reach the application.
-[[noreturn]] void reap_run(pid_t program, const sigset_t& awaited, int highest_fd) {
-    // Keep nothing of the application open: its pipes would not reach end of file while we live.
-    if (::syscall(SYS_close_range, 0, ~0U, 0) != 0) {
-        for (int fd = 0; fd < highest_fd; ++fd) {
-            ::close(fd);
-        }
-    }
-    int status = 0;
-    bool ended = false;
-    auto reap_ready = [&] {
-        bool reaped = false;
-        for (;;) {
-            int each = 0;
-            const pid_t pid = ::wait4(-1, &each, WNOHANG, nullptr);
-            if (pid <= 0) {
-                return pid < 0 && errno == ECHILD ? -1 : reaped ? 1 : 0;
-            }
-            reaped = true;
-            if (pid == program && !ended) {
-                status = each;
-                ended = true;
-            }
-        }
-    };
-    for (bool stopping = false; !stopping;) {
-        if (reap_ready() < 0 || ended) {
-            break;
-        }
-        siginfo_t info;
-        stopping = ::sigwaitinfo(&awaited, &info) == SIGTERM;
-    }
-    if (!ended) {
-        ::kill(program, SIGKILL);
-    }
-    for (;;) {
-        kill_children();
-        const int reaped = reap_ready();
-        if (reaped < 0) {
-            break;
-        }
-        if (reaped == 0) {
-            const timespec pause{0, 1000000};
-            ::nanosleep(&pause, nullptr);
-        }
-    }
-    if (WIFSIGNALED(status)) {
-        const int sig = WTERMSIG(status);
-        ::signal(SIGTERM, SIG_IGN);  // drops a pending stop request, which must not name the ending
-        ::signal(sig, SIG_DFL);
-        const rlimit no_core{0, 0};
-        ::setrlimit(RLIMIT_CORE, &no_core);
-        sigset_t none;
-        sigemptyset(&none);
-        ::sigprocmask(SIG_SETMASK, &none, nullptr);
-        ::kill(::getpid(), sig);
-        ::_exit(128 + sig);
-    }
-    ::_exit(WIFEXITED(status) ? WEXITSTATUS(status) : 127);
 }
 
 // Appends what can be read from `fd` to `into`, keeping at most `limit` bytes; true at end of file.
@@ -385,32 +292,8 @@ ProcessOutcome run_process(const ProcessLaunch& launch, int cancel_fd) {
         }
         if (launch.apply_limits) {
             // This process stays as the reaper of the run; the program runs in a child of it.
-            sigset_t awaited;
-            sigemptyset(&awaited);
-            sigaddset(&awaited, SIGCHLD);
-            sigaddset(&awaited, SIGTERM);
-            ::sigprocmask(SIG_BLOCK, &awaited, nullptr);
-            ::prctl(PR_SET_CHILD_SUBREAPER, 1);
-            ::prctl(PR_SET_PDEATHSIG, SIGTERM);  // the application ended: clear the run all the same
-            const pid_t reaper = ::getpid();
-            const pid_t program = ::_Fork();
-            if (program < 0) {
+            if (become_reaper(highest_fd) != 0) {
                 child_fail(report_high);
-            }
-            if (program > 0) {
-                reap_run(program, awaited, highest_fd);
-            }
-            ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-            if (::getppid() != reaper) {
-                ::_exit(127);
-            }
-            ::sigprocmask(SIG_SETMASK, &none, nullptr);
-            // Should memory run short, the learner's program goes first: before the reaper, which
-            // shares the application's pages, and before anything else on the computer.
-            const int score = ::open("/proc/self/oom_score_adj", O_WRONLY | O_CLOEXEC);
-            if (score >= 0) {
-                [[maybe_unused]] const ssize_t adjusted = ::write(score, "1000", 4);
-                ::close(score);
             }
             const rlimit memory{launch.limits.memory_bytes, launch.limits.memory_bytes};
             const auto cpu = static_cast<rlim_t>(launch.limits.cpu_seconds);
@@ -532,8 +415,7 @@ ProcessOutcome run_process(const ProcessLaunch& launch, int cancel_fd) {
             wake = std::min(wake, now + std::chrono::milliseconds(10));
         }
         const auto timeout = std::chrono::duration_cast<std::chrono::milliseconds>(wake - now).count() + 1;
-        const int ready =
-            ::poll(watched.data(), watched.size(), static_cast<int>(std::max<long long>(timeout, 0)));
+        const int ready = ::poll(watched.data(), watched.size(), static_cast<int>(std::max<long long>(timeout, 0)));
         if (ready < 0 && errno != EINTR) {
             kill_group();
             break;
@@ -551,8 +433,7 @@ ProcessOutcome run_process(const ProcessLaunch& launch, int cancel_fd) {
                 if (written > 0) {
                     input_written += static_cast<std::size_t>(written);
                 }
-                if ((written < 0 && errno != EAGAIN && errno != EINTR) ||
-                    input_written == launch.input.size()) {
+                if ((written < 0 && errno != EAGAIN && errno != EINTR) || input_written == launch.input.size()) {
                     input.write.reset();  // end of input: input() then raises EOFError
                 }
             } else if (output.read && entry.fd == output.read.get()) {
