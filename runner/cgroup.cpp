@@ -274,6 +274,10 @@ RunCgroup::RunCgroup(std::uint64_t memory_bytes, std::uint64_t processes) {
     }
     if (join_fds_.size() != folders_.size()) {
         // A run in only some of its cgroups would be capped unevenly: none at all then.
+        for (const int fd : join_fds_) {
+            ::close(fd);
+        }
+        join_fds_.clear();
         memory_ = processes_ = false;
         memory_folder_.clear();
     }
