@@ -183,6 +183,41 @@ INSTANTIATE_TEST_SUITE_P(All, DetachedChildren,
                                     (std::get<2>(info.param) ? "_Stopped" : "_Ended");
                          });
 
+// A program that turns on the process that holds its run: stopping it must not stall the run, and
+// killing it must not free what the program starts next, where a cgroup holds the run (in the
+// sandbox the program's parent is the namespace's first process, which it cannot signal).
+class HostileToItsParent : public ::testing::TestWithParam<std::tuple<bool, bool>> {};
+
+TEST_P(HostileToItsParent, CannotStallTheRunNorFreeItsChildren) {
+    const auto [isolated, kills] = GetParam();
+    if (kills && !isolated && !run_cgroup_support().processes && !run_cgroup_support().memory) {
+        GTEST_SKIP() << "without a run cgroup, a program that kills its reaper can leave a detached "
+                        "process behind";
+    }
+    const std::string survivor = unique_name("kvh");
+    RunRequest request;
+    request.code = "import os, signal, time\nos.kill(os.getppid(), signal." +
+                   std::string(kills ? "SIGKILL" : "SIGSTOP") + ")\ntime.sleep(0.2)\n" +
+                   detaches()[1].code(survivor) + "time.sleep(0.5)\nwhile True:\n    pass\n";
+    request.limits.wall_time = std::chrono::milliseconds(1500);
+    const RunResult result = runner_for(isolated)->run(request);
+    std::vector<int> left = processes_named(survivor);
+    for (int wait = 0; wait < 25 && !left.empty(); ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));  // reaped by init, not by us
+        left = processes_named(survivor);
+    }
+    kill_all(left);
+    ASSERT_EQ(result.isolated, isolated) << describe(result);
+    EXPECT_LT(result.seconds, 4.0) << describe(result);
+    EXPECT_TRUE(left.empty()) << left.size() << " process(es) outlived the run";
+}
+
+INSTANTIATE_TEST_SUITE_P(All, HostileToItsParent, ::testing::Combine(::testing::Bool(), ::testing::Bool()),
+                         [](const auto& info) {
+                             return mode_name(std::get<0>(info.param)) +
+                                    (std::get<1>(info.param) ? "_KillsIt" : "_StopsIt");
+                         });
+
 // ---- A fork loop meets a cap, also as root --------------------------------------------------------
 
 class ForkLoop : public ::testing::TestWithParam<bool> {};
