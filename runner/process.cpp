@@ -18,6 +18,10 @@
 #include <cerrno>
 #include <cstring>
 #include <system_error>
+#include <thread>
+
+#include "runner/cgroup.hpp"
+#include "runner/process_tree.hpp"
 
 namespace kelvara {
 
@@ -27,9 +31,8 @@ using Clock = std::chrono::steady_clock;
 
 // What the child may keep beyond the channel; some room for the learner's own files and pipes.
 constexpr rlim_t OPEN_FILES = 256;
-// More processes than the user already has: room for a program that starts a few helpers, not for
-// a fork loop.
-constexpr rlim_t EXTRA_PROCESSES = 64;
+// How long the reaper may take to clear a run after it was told to, before it is killed too.
+constexpr std::chrono::milliseconds REAPER_TIME{2000};
 // The result channel is ours, but the program could write to it too: keep it bounded.
 constexpr std::size_t CHANNEL_BYTES = 1u << 20;
 // After the program ended, how long to wait for the last output of anything it left behind.
@@ -214,7 +217,13 @@ ProcessOutcome run_process(const ProcessLaunch& launch, int cancel_fd, ProcessWa
     const uid_t uid = ::getuid();
     // Root is not held back by RLIMIT_NPROC, so counting its processes would only cost time.
     const rlim_t process_limit =
-        launch.apply_limits && uid != 0 ? processes_of_user(uid) + EXTRA_PROCESSES : RLIM_INFINITY;
+        launch.apply_limits && uid != 0 ? processes_of_user(uid) + launch.limits.processes : RLIM_INFINITY;
+    std::optional<RunCgroup> cgroup;
+    if (launch.apply_limits) {
+        cgroup.emplace(launch.limits.memory_bytes, launch.limits.processes);
+    }
+    const std::vector<int> no_cgroup;
+    const std::vector<int>& cgroup_fds = cgroup ? cgroup->join_fds() : no_cgroup;
     rlimit open_files{};
     ::getrlimit(RLIMIT_NOFILE, &open_files);
     const int highest_fd = open_files.rlim_cur == RLIM_INFINITY || open_files.rlim_cur > 65536
@@ -256,6 +265,11 @@ ProcessOutcome run_process(const ProcessLaunch& launch, int cancel_fd, ProcessWa
         sigset_t none;
         sigemptyset(&none);
         ::sigprocmask(SIG_SETMASK, &none, nullptr);
+        // Into the run's cgroups first, so that all it starts is in them; a run that cannot join them
+        // still runs, under its per-process limits.
+        for (const int fd : cgroup_fds) {
+            [[maybe_unused]] const ssize_t joined = ::write(fd, "0", 1);
+        }
         for (const int sig : {SIGPIPE, SIGXFSZ, SIGXCPU, SIGINT, SIGTERM, SIGCHLD}) {
             ::signal(sig, SIG_DFL);
         }
@@ -285,6 +299,10 @@ ProcessOutcome run_process(const ProcessLaunch& launch, int cancel_fd, ProcessWa
             }
         }
         if (launch.apply_limits) {
+            // This process stays as the reaper of the run; the program runs in a child of it.
+            if (become_reaper(highest_fd) != 0) {
+                child_fail(report_high);
+            }
             const rlimit memory{launch.limits.memory_bytes, launch.limits.memory_bytes};
             const auto cpu = static_cast<rlim_t>(launch.limits.cpu_seconds);
             const rlimit cpu_time{cpu, cpu + 1};
@@ -353,7 +371,20 @@ ProcessOutcome run_process(const ProcessLaunch& launch, int cancel_fd, ProcessWa
     int status = 0;
     rusage usage{};
     bool channel_cut = false;
-    auto kill_group = [&] { ::kill(-child, SIGKILL); };
+    // Under limits the child is the reaper, which kills and reaps the whole run when told to (SIGCONT:
+    // the program may have stopped it). Once it has ended, anything left (the program killed the
+    // reaper) can only be in the run's cgroup or its process group.
+    auto kill_group = [&] {
+        if (launch.apply_limits && !exited) {
+            ::kill(child, SIGTERM);
+            ::kill(child, SIGCONT);
+            return;
+        }
+        if (cgroup) {
+            cgroup->kill_all();
+        }
+        ::kill(-child, SIGKILL);
+    };
     auto stop = [&](StopReason reason) {
         outcome.stopped = reason;
         kill_group();
@@ -485,7 +516,24 @@ ProcessOutcome run_process(const ProcessLaunch& launch, int cancel_fd, ProcessWa
     }
     if (!exited) {
         kill_group();
-        ::wait4(child, &status, 0, &usage);
+        const Clock::time_point give_up = Clock::now() + REAPER_TIME;
+        while (::wait4(child, &status, WNOHANG, &usage) == 0) {
+            if (Clock::now() >= give_up) {
+                ::kill(-child, SIGKILL);
+                ::wait4(child, &status, 0, &usage);
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        exited = true;
+        kill_group();
+    }
+    if (cgroup) {
+        outcome.memory_whole_run = cgroup->holds_memory();
+        outcome.processes_by_cgroup = cgroup->holds_processes();
+        outcome.memory_peak = cgroup->peak_memory();
+        outcome.memory_exceeded = cgroup->memory_exceeded();
+        cgroup.reset();
     }
     outcome.seconds = std::chrono::duration<double>(Clock::now() - started).count();
     outcome.cpu_seconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
@@ -495,9 +543,8 @@ ProcessOutcome run_process(const ProcessLaunch& launch, int cancel_fd, ProcessWa
     } else if (WIFSIGNALED(status)) {
         outcome.signal = WTERMSIG(status);
         if (outcome.stopped == StopReason::None &&
-            (outcome.signal == SIGXCPU ||
-             (outcome.signal == SIGKILL && launch.apply_limits &&
-              outcome.cpu_seconds >= launch.limits.cpu_seconds - 0.05))) {
+            (outcome.signal == SIGXCPU || (outcome.signal == SIGKILL && launch.apply_limits &&
+                                           outcome.cpu_seconds >= launch.limits.cpu_seconds - 0.05))) {
             outcome.stopped = StopReason::CpuTime;
         }
     }

@@ -4,8 +4,10 @@
 // collecting standard output, standard error and an optional result channel (file descriptor 3).
 // A watcher sees what the program writes as it is read, and the standard input can stay open for
 // lines that arrive while the program runs (a console).
-// The program and everything it starts share a process group that is killed as a whole when a
-// limit is reached or the run is cancelled. No shell is involved: the arguments go to execve as
+// Under limits, a small reaper process stands between us and the program: everything the program
+// starts becomes its child once orphaned (also what detaches itself with setsid or a double fork), and
+// it kills them all when the program ends or the run is stopped. Where the system offers one, a cgroup
+// per run holds them too. No shell is involved: the arguments go to execve as
 // they are.
 
 #include <chrono>
@@ -26,6 +28,7 @@ struct RunLimits {
     std::uint64_t file_bytes = 1u << 20;   // the largest file the program may write
     // How long the program may wait for the learner to type; this time does not count as wall time.
     std::chrono::milliseconds input_wait{10 * 60 * 1000};
+    std::uint64_t processes = 64;  // processes (and threads) of a run at once
 };
 
 // Why a run ended before the program did.
@@ -73,6 +76,13 @@ struct ProcessOutcome {
     double seconds = 0;       // wall time from start to end
     double cpu_seconds = 0;   // user + system time of the program and its waited-for children
     std::string start_error;  // set when the program could not be started at all
+    // How the run was held. Where the system lets us make a cgroup for it, the memory limit holds for
+    // all its processes together and the process cap binds root too; else each process has the memory
+    // limit of its own and the cap is RLIMIT_NPROC, which root escapes.
+    bool memory_whole_run = false;
+    bool processes_by_cgroup = false;
+    bool memory_exceeded = false;   // the whole-run memory cap was reached and a process killed for it
+    std::uint64_t memory_peak = 0;  // the most memory the run held at once; 0 when not measured
 };
 
 // Runs `launch` to its end, on the calling thread. Writing a byte to `cancel_fd` (when >= 0) stops the

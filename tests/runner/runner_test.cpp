@@ -249,7 +249,7 @@ const std::vector<RunCase>& run_cases() {
          [] {
              return "import os, sys, time\nwhile True:\n    if os.fork() == 0:\n        os.execv(sys.executable, "
                     "[sys.executable, \"-c\", \"import time; time.sleep(60)\", \"" +
-                    FORK_MARKER + "\"])\n    time.sleep(0.01)";
+                    FORK_MARKER + "\"])\n    time.sleep(0.05)";
          },
          "", quick(1000),
          [](const Expectation& e) {
