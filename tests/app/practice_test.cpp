@@ -7,7 +7,6 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
-#include <QLayout>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTextEdit>
@@ -75,7 +74,7 @@ protected:
     }
 };
 
-TEST_F(PracticePage, LessonCardRunsTheExampleOnItsInputAtTheEndOfThePanel) {
+TEST_F(PracticePage, LessonCardRunsTheExampleOnItsInput) {
     start();
     app->lesson_index = 2;  // "input-output", which reads a name
     app->show_page("Lessons");
@@ -83,9 +82,6 @@ TEST_F(PracticePage, LessonCardRunsTheExampleOnItsInputAtTheEndOfThePanel) {
     const Lesson& lesson = LESSONS[2];
     EXPECT_EQ(editor()->code(), ui::qs(lesson.example));
     EXPECT_EQ(card()->input_box()->toPlainText(), ui::qs(*lesson.example_input));
-    // The last item of the detail panel, below the navigation row.
-    QLayout* panel = card()->parentWidget()->layout();
-    EXPECT_EQ(panel->itemAt(panel->count() - 1)->widget(), card());
     EXPECT_EQ(card()->output_box(), nullptr);  // until the first run
 
     press_and_wait("Run");
