@@ -18,6 +18,9 @@ using namespace ui;
 
 namespace {
 
+const QString OFFLINE_CHECK_NOTE =
+    QStringLiteral("The practice card above checks your code offline, on this computer.");
+
 const Challenge& selected_challenge(int index) {
     return CHALLENGES.at(
         static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(CHALLENGES.size()) - 1)));
@@ -73,7 +76,8 @@ void KelvaraApp::_render_challenge_detail(QWidget* parent) {
           0, 0, Anchor::Left);
     place(parent, text_label(parent, qs(challenge.title), INK, font(Face::Semibold, 23)), 0, 0, Anchor::Left);
     place(parent, label(parent, qs(challenge.concepts), LabelRole::Muted), 0, 10, Anchor::Left);
-    _detail_section(parent, QStringLiteral("YOUR MISSION"), qs(challenge.prompt));
+    _detail_section(parent, QStringLiteral("YOUR MISSION"), qs(challenge.prompt),
+                    _try_it_here_button(parent));
 
     QFrame* hints_card = _card(parent, 12);
     place(parent, hints_card, 0, 10, Anchor::Fill);
@@ -105,20 +109,22 @@ void KelvaraApp::_render_challenge_detail(QWidget* parent) {
     dark_code_panel(code_card, qs(challenge.starter_code), 9);
     _add_python_sandbox_action(code_card, qs(challenge.starter_code));
 
+    // Practise first, then mark.
+    practice_card = add_practice_card(*this, parent, challenge);
+
     muted_note(
         parent,
         QStringLiteral("Code entered on %1 is not checked by this app. After practicing, mark completion "
                        "here; it is self-reported.")
             .arg(SANDBOX_SITE_NAME),
-        620, 0, 10);
+        620, 10, 0);
+    muted_note(parent, OFFLINE_CHECK_NOTE, 620, 0, 10);
     const std::string id(challenge.id);
     FlatButton* mark = primary_button(
         parent, done ? QStringLiteral("Challenge practiced") : QStringLiteral("Mark as practiced"),
         [this, id] { _mark_challenge_practiced(id); });
     mark->setEnabled(!done);
     place(parent, mark, 0, 0, Anchor::Left);
-
-    add_practice_card(*this, parent, challenge);
 }
 
 void KelvaraApp::_reveal_challenge_hint() {

@@ -60,12 +60,21 @@ const Lesson& next_lesson(const ProgressState& state) {
     return LESSONS.back();
 }
 
-// A titled step of the Start Here card.
-void step_block(QWidget* card_widget, const QString& title, const QString& description) {
+// Where practice happens first; the sandbox site stays the second way.
+const QString PRACTICE_HERE = QStringLiteral(
+    "Every lesson, challenge and project has a practice area that runs your Python right here on this "
+    "computer, offline; %1 is a second way.");
+
+// A titled step of the Start Here card; `more` is a further sentence under the description.
+void step_block(QWidget* card_widget, const QString& title, const QString& description,
+                const QString& more = {}) {
     QWidget* block = frame(card_widget, SURFACE);
     place(card_widget, block, 10, 0, Anchor::Fill);
     place(block, text_label(block, title, INK, font(Face::Semibold, 10)), 0, 0, Anchor::Left);
     place(block, text_label(block, description, MUTED, font(Face::Body, 9), 800), 2, 0, Anchor::Fill);
+    if (!more.isEmpty()) {
+        place(block, text_label(block, more, INK, font(Face::Body, 9), 800), 2, 0, Anchor::Fill);
+    }
 }
 
 // One badge: "{emoji}  {mark}  {title}" in a column 24 characters wide, then its description.
@@ -106,7 +115,8 @@ void KelvaraApp::_show_onboarding() {
                QStringLiteral("Open Lessons for short explanations, examples, optional hints, and quizzes."));
     step_block(
         steps, QStringLiteral("2. Practice"),
-        QStringLiteral("Use %1 for coding activities, then play the themed Games.").arg(SANDBOX_SITE_NAME));
+        QStringLiteral("Use %1 for coding activities, then play the themed Games.").arg(SANDBOX_SITE_NAME),
+        PRACTICE_HERE.arg(SANDBOX_SITE_NAME));
     step_block(steps, QStringLiteral("3. Build"),
                QStringLiteral("Follow Projects as you learn. Your progress and XP save on this computer."));
 
@@ -204,6 +214,7 @@ void KelvaraApp::_show_home() {
           primary_button(practice, qs(recommendation.action),
                          [this, recommendation] { _open_recommendation(recommendation); }),
           10, 0, Anchor::Left);
+    muted_note(practice, PRACTICE_HERE.arg(SANDBOX_SITE_NAME), 760, 10, 0);
 
     // Badges and the streak message.
     const std::vector<BadgeRecord> badges = earned_badges(state, today);

@@ -3,13 +3,17 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QCloseEvent>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QWheelEvent>
+#include <algorithm>
 #include <cmath>
 
+#include "app/code_editor.hpp"
+#include "app/practice_card.hpp"
 #include "app/theme.hpp"
 #include "content/games.hpp"
 
@@ -17,7 +21,9 @@ namespace kelvara {
 
 using namespace ui;
 
-// Scrolls the page when the wheel turns over its canvas, wherever the event was delivered.
+// Scrolls the page when the wheel turns over its canvas. The window system hands the event to the
+// top-level window first, which passes it on to the widget under the pointer: only that delivery
+// says what lies under the pointer, so the filter waits for it.
 class KelvaraApp::WheelFilter : public QObject {
 public:
     explicit WheelFilter(KelvaraApp& app) : app_(app) {}
@@ -27,6 +33,11 @@ protected:
         if (event->type() != QEvent::Wheel || app_.canvas == nullptr) {
             return QObject::eventFilter(watched, event);
         }
+        auto* target = qobject_cast<QWidget*>(watched);
+        // Not yet at a widget, or at a widget of another window (a dialog over the page).
+        if (target == nullptr || target->window() != app_.canvas->window()) {
+            return QObject::eventFilter(watched, event);
+        }
         auto* wheel = static_cast<QWheelEvent*>(event);
         QWidget* canvas_view = app_.canvas->viewport();
         const QPoint top_left = canvas_view->mapToGlobal(QPoint(0, 0));
@@ -34,14 +45,13 @@ protected:
         const bool inside = top_left.x() <= pointer.x() &&
                             pointer.x() < top_left.x() + canvas_view->width() &&
                             top_left.y() <= pointer.y() && pointer.y() < top_left.y() + canvas_view->height();
-        auto* target = qobject_cast<QWidget*>(watched);
         if (!inside) {
             // The page's own scrollbar lies outside the canvas: the wheel scrolls nothing there.
-            return target != nullptr && app_.canvas->isAncestorOf(target);
+            return app_.canvas->isAncestorOf(target);
         }
-        // A box on the page with its own scrolled content (a long address) scrolls itself first,
-        // while it can still move in the wheel's direction.
-        if (target != nullptr && scrolls_itself(target, wheel->angleDelta().y())) {
+        // A box on the page with its own scrolled content (a long address, the code editor) scrolls
+        // itself first, while it can still move in the wheel's direction.
+        if (scrolls_itself(target, wheel->angleDelta().y())) {
             return false;
         }
         // One notch is 120; a fraction of a notch scrolls nothing. One unit is a tenth of the
@@ -62,7 +72,8 @@ private:
                 continue;
             }
             const QScrollBar* bar = box->verticalScrollBar();
-            if ((delta > 0 && bar->value() > bar->minimum()) || (delta < 0 && bar->value() < bar->maximum())) {
+            if ((delta > 0 && bar->value() > bar->minimum()) ||
+                (delta < 0 && bar->value() < bar->maximum())) {
                 return true;
             }
         }
@@ -188,6 +199,9 @@ void KelvaraApp::_build_shell() {
         nav_layout->addSpacing(3);
         page_buttons.emplace_back(name_text, button);
     }
+    // Ctrl+E goes to the practice card from anywhere on the page.
+    auto* practice_shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_E), root);
+    QObject::connect(practice_shortcut, &QShortcut::activated, root, [this] { _go_to_practice(); });
     header_layout->addSpacing(20);
     header_layout->addWidget(nav_frame, 0, Qt::AlignVCenter);
     header_layout->addSpacing(20);
@@ -249,6 +263,7 @@ void KelvaraApp::show_page(const QString& name) {
 
 void KelvaraApp::_clear_body() {
     qApp->removeEventFilter(wheel_filter_.get());
+    practice_card = nullptr;
     // The old page may be the sender of the click that got us here: detach it now, delete it
     // once control is back in the event loop.
     if (canvas != nullptr) {
@@ -292,6 +307,37 @@ void KelvaraApp::_close_app() {
     QApplication::quit();
 }
 
+void KelvaraApp::_go_to_practice() {
+    PracticeCard* card = practice_card;
+    if (card == nullptr || canvas == nullptr || !card->isVisibleTo(canvas)) {
+        return;
+    }
+    // The top of the card, with a little of what comes before it, unless it all shows already.
+    const QRect shown(QPoint(0, canvas->verticalScrollBar()->value()), canvas->viewport()->size());
+    const QRect place_of_card(card->mapTo(canvas->widget(), QPoint(0, 0)), card->size());
+    if (!shown.contains(place_of_card)) {
+        QScrollBar* bar = canvas->verticalScrollBar();
+        bar->setValue(std::clamp(place_of_card.top() - 12, bar->minimum(), bar->maximum()));
+    }
+    if (QWidget* editor = card->editor()) {
+        editor->setFocus(Qt::ShortcutFocusReason);
+    } else {
+        card->setFocus(Qt::ShortcutFocusReason);
+    }
+}
+
+QPushButton* KelvaraApp::_try_it_here_button(QWidget* parent) {
+    QPushButton* button =
+        default_button(parent, QStringLiteral("Try it here \u2193"), [this] { _go_to_practice(); });
+    const QString keys = QKeySequence(Qt::CTRL | Qt::Key_E).toString(QKeySequence::NativeText);
+    button->setAccessibleName(QStringLiteral("Try it here"));
+    button->setAccessibleDescription(
+        QStringLiteral("Goes to the practice card below and puts the cursor in its code editor (%1)")
+            .arg(keys));
+    button->setToolTip(QStringLiteral("Write and run your code on this computer (%1)").arg(keys));
+    return button;
+}
+
 QFrame* KelvaraApp::_card(QWidget* parent, int padding) {
     return card(parent, padding);
 }
@@ -318,10 +364,24 @@ QFrame* KelvaraApp::_stat_card(QWidget* parent, const QString& label_text, const
     return result;
 }
 
-void KelvaraApp::_detail_section(QWidget* parent, const QString& title, const QString& body_text) {
+void caption_with(QWidget* card_widget, const QString& text, QWidget* aside) {
+    QWidget* line = row(card_widget, background_of(card_widget));
+    place(card_widget, line, 0, 0, Anchor::Fill);
+    auto* layout = static_cast<QBoxLayout*>(line->layout());
+    layout->setAlignment(card_caption(line, text), Qt::AlignLeft | Qt::AlignVCenter);
+    layout->addStretch(1);
+    layout->addWidget(aside, 0, Qt::AlignVCenter);
+}
+
+void KelvaraApp::_detail_section(QWidget* parent, const QString& title, const QString& body_text,
+                                 QWidget* aside) {
     QFrame* section = card(parent, 14);
     place(parent, section, 0, 10, Anchor::Fill);
-    card_caption(section, title);
+    if (aside != nullptr) {
+        caption_with(section, title, aside);
+    } else {
+        card_caption(section, title);
+    }
     // Fills the card's inner width and never wraps narrower than 220.
     QLabel* prose = text_label(section, body_text, INK, font(Face::Body, 10));
     prose->setWordWrap(true);

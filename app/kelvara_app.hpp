@@ -27,10 +27,13 @@
 
 class QFrame;
 class QLabel;
+class QPushButton;
 class QScrollArea;
 class QWidget;
 
 namespace kelvara {
+
+class PracticeCard;
 
 namespace ui {
 class FlatButton;
@@ -49,6 +52,9 @@ struct GameSession {
 // The nine pages, in navigation order.
 inline const QStringList PAGE_NAMES{"Start Here", "Home",     "Lessons", "Challenges", "Games",
                                     "Projects",   "My Packs", "Shop",    "Profile"};
+
+// The card caption `text` in `card`, with `aside` at the right end of its line.
+void caption_with(QWidget* card, const QString& text, QWidget* aside);
 
 class KelvaraApp {
 public:
@@ -90,6 +96,9 @@ public:
     std::shared_ptr<PracticeRunner> practice_runner;
     // What each practice card shows and runs; it outlives the pages, so a rebuilt page carries on.
     std::shared_ptr<PracticeSessions> practice_sessions;
+    // The practice card of the page shown, which "Try it here" and Ctrl+E go to; pages that have
+    // one set it, and it empties when the page is thrown away.
+    QPointer<PracticeCard> practice_card;
     std::optional<QImage> profile_photo_image;
 
     QWidget* nav_frame = nullptr;
@@ -107,7 +116,15 @@ public:
     void _heading(const QString& eyebrow, const QString& title, const QString& subtitle,
                   bool wrap_subtitle = false);
     QFrame* _stat_card(QWidget* parent, const QString& label, const QString& value, const QString& caption);
-    void _detail_section(QWidget* parent, const QString& title, const QString& body_text);
+    // `aside` (a button) goes at the right end of the caption's line.
+    void _detail_section(QWidget* parent, const QString& title, const QString& body_text,
+                         QWidget* aside = nullptr);
+
+    // ---- Practice card ---------------------------------------------------------------------------
+    // Scrolls the page's practice card into view and puts the cursor in its editor.
+    void _go_to_practice();
+    // "Try it here ↓", which does the same; the page places it beside the item's task or prompt.
+    QPushButton* _try_it_here_button(QWidget* parent);
 
     // ---- Sandbox launcher ----------------------------------------------------------------------
     void _open_python_sandbox(std::optional<QString> code = std::nullopt);

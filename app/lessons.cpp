@@ -99,12 +99,14 @@ void KelvaraApp::_render_lesson_detail(QWidget* parent) {
 
     QFrame* task = _card(parent, 14);
     place(parent, task, 0, 10, Anchor::Fill);
-    card_caption(task, QStringLiteral("YOUR TASK"));
+    caption_with(task, QStringLiteral("YOUR TASK"), _try_it_here_button(task));
     // Fills the card's inner width (its width less padding and border) and never wraps below 220.
     QLabel* task_text = text_label(task, qs(lesson.task), INK, font(Face::Body, 10));
     task_text->setWordWrap(true);
     task_text->setMinimumWidth(220);
     place(task, task_text, 5, 0, Anchor::Fill);
+    // The task is done in the practice card, before it is marked done or quizzed.
+    practice_card = add_practice_card(*this, task, lesson);
     // Side by side, 8 pixels apart; where the card is too narrow for the three, they go on to a
     // second line rather than widen the page.
     QWidget* actions = wrapping_row(task, SURFACE, 8);
@@ -136,8 +138,6 @@ void KelvaraApp::_render_lesson_detail(QWidget* parent) {
     next->setAccessibleName(QStringLiteral("Next lesson"));
     next->setEnabled(index + 1 < static_cast<int>(LESSONS.size()));
     place(navigation, next);
-
-    add_practice_card(*this, parent, lesson);
 }
 
 void KelvaraApp::_render_lesson_hints(QWidget* parent, const Lesson& lesson) {

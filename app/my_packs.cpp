@@ -71,6 +71,10 @@ const QString STARTER_CAPTION = QStringLiteral("STARTER CODE");
 const QString SELF_REPORT_NOTE = QStringLiteral(
     "The app cannot automatically check code entered on the external site. "
     "After you try the challenge there, you can mark it as practiced here.");
+// On the pack's home, under the challenges' self-reporting line.
+const QString OFFLINE_CHECK_NOTE = QStringLiteral(
+    "Each challenge also has a practice card, under its starter code, that checks your code offline on this "
+    "computer.");
 const QString MARK_PRACTICED = QStringLiteral("Mark as practiced");
 const QString CHALLENGE_PRACTICED = QStringLiteral("Challenge practiced");
 
@@ -283,12 +287,14 @@ void KelvaraApp::_show_installed_pack_overview(const Pack& pack, const PackProgr
         QString title;
         QString description;
         const std::string* section;
+        QString more = {};  // a further sentence under the description
     };
     const Entry entries[] = {
         {QStringLiteral("Lessons"), QStringLiteral("Learn how to build paths and safely read or write text."),
          &LESSON},
         {QStringLiteral("Coding challenges"),
-         QStringLiteral("Practice with %1 and self-report completion.").arg(SANDBOX_SITE_NAME), &CHALLENGE},
+         QStringLiteral("Practice with %1 and self-report completion.").arg(SANDBOX_SITE_NAME), &CHALLENGE,
+         OFFLINE_CHECK_NOTE},
         {QStringLiteral("Notes Organizer project"),
          QStringLiteral("Apply the pack skills in a guided project."), &PROJECT},
     };
@@ -296,8 +302,12 @@ void KelvaraApp::_show_installed_pack_overview(const Pack& pack, const PackProgr
         QFrame* entry_card = _card(body, 14);
         place(body, entry_card, 0, 10, Anchor::Fill);
         place(entry_card, label(entry_card, entry.title, LabelRole::CardTitle), 0, 0, Anchor::Left);
-        place(entry_card, text_label(entry_card, entry.description, MUTED, font(Face::Body, 9)), 4, 8,
-              Anchor::Left);
+        place(entry_card, text_label(entry_card, entry.description, MUTED, font(Face::Body, 9)), 4,
+              entry.more.isEmpty() ? 8 : 0, Anchor::Left);
+        if (!entry.more.isEmpty()) {
+            place(entry_card, text_label(entry_card, entry.more, MUTED, font(Face::Body, 9)), 2, 8,
+                  Anchor::Left);
+        }
         const std::string section = *entry.section;
         place(entry_card,
               default_button(entry_card, QStringLiteral("Open ") + entry.title.toLower(),
@@ -334,7 +344,7 @@ void KelvaraApp::_show_pack_lessons(const Pack& pack, const PackProgress& pack_p
                          [this, example_code] { _open_python_sandbox(example_code); }),
           0, 0, Anchor::Left);
 
-    _detail_section(detail, QStringLiteral("YOUR TASK"), qs(lesson.task));
+    _detail_section(detail, QStringLiteral("YOUR TASK"), qs(lesson.task), _try_it_here_button(detail));
 
     QFrame* hints = _card(detail, 12);
     place(detail, hints, 0, 10, Anchor::Fill);
@@ -348,7 +358,10 @@ void KelvaraApp::_show_pack_lessons(const Pack& pack, const PackProgress& pack_p
     reveal->setEnabled(hint.more);
     place(hints, reveal, 0, 0, Anchor::Left);
 
+    // Practise the task, then mark it complete.
     const bool done = contains(pack_progress.completed_lessons, lesson.id);
+    practice_card = add_practice_card(*this, detail, lesson, done);
+
     QWidget* actions = row(detail, BACKGROUND);
     place(actions,
           primary_button(actions, done ? TASK_COMPLETE : MARK_TASK_COMPLETE,
@@ -360,9 +373,7 @@ void KelvaraApp::_show_pack_lessons(const Pack& pack, const PackProgress& pack_p
               0, Anchor::Left);
     }
     end_row(actions);
-    place(detail, actions, 0, 12, Anchor::Fill);
-
-    add_practice_card(*this, detail, lesson, done);
+    place(detail, actions, 12, 12, Anchor::Fill);
 }
 
 void KelvaraApp::_show_pack_challenges(const Pack& pack, const PackProgress& pack_progress) {
@@ -384,7 +395,8 @@ void KelvaraApp::_show_pack_challenges(const Pack& pack, const PackProgress& pac
           0, 0, Anchor::Left);
     place(detail, text_label(detail, qs(challenge.title), INK, font(Face::Semibold, 22)), 3, 5, Anchor::Left);
     place(detail, text_label(detail, qs(challenge.concepts), MUTED, font(Face::Body, 9)), 0, 8, Anchor::Left);
-    _detail_section(detail, QStringLiteral("YOUR MISSION"), qs(challenge.prompt));
+    _detail_section(detail, QStringLiteral("YOUR MISSION"), qs(challenge.prompt),
+                    _try_it_here_button(detail));
 
     QFrame* hints = _card(detail, 12);
     place(detail, hints, 0, 10, Anchor::Fill);
@@ -403,14 +415,15 @@ void KelvaraApp::_show_pack_challenges(const Pack& pack, const PackProgress& pac
     dark_code_panel(starter, qs(challenge.starter_code), 9);
     _add_python_sandbox_action(starter, qs(challenge.starter_code));
 
-    muted_note(detail, SELF_REPORT_NOTE, 620, 0, 8);
+    // Practise first, then mark.
     const bool done = contains(pack_progress.completed_challenges, challenge.id);
+    practice_card = add_practice_card(*this, detail, challenge, done);
+
+    muted_note(detail, SELF_REPORT_NOTE, 620, 10, 8);
     FlatButton* mark = primary_button(detail, done ? CHALLENGE_PRACTICED : MARK_PRACTICED,
                                       [this, challenge_id] { _mark_pack_challenge_practiced(challenge_id); });
     mark->setEnabled(!done);
     place(detail, mark, 0, 0, Anchor::Left);
-
-    add_practice_card(*this, detail, challenge, done);
 }
 
 void KelvaraApp::_show_pack_project(const Pack& pack, const PackProgress& pack_progress) {

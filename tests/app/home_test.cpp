@@ -105,9 +105,13 @@ TEST_F(Home, NewLearnerSeesAFreshDashboard) {
     EXPECT_EQ(counter("STREAK"), "0 days");
     EXPECT_TRUE(has_label("no pressure, just practice"));
 
+    // The recommendation, then where practice happens.
     EXPECT_EQ(card_texts("PRACTICE PICKED FOR YOU"),
               QStringList({"PRACTICE PICKED FOR YOU", "Meet Python",
-                           "Continue with the next lesson in your learning path."}));
+                           "Continue with the next lesson in your learning path.",
+                           "Every lesson, challenge and project has a practice area that runs your Python "
+                           "right here on this computer, offline; " +
+                               SANDBOX_SITE_NAME + " is a second way."}));
     EXPECT_EQ(find_all<QAbstractButton>("Open lesson").size(), 2u);  // the recommendation's and up next's
 
     EXPECT_TRUE(has_label("BADGES" + DOT + "0 OF 7 EARNED"));

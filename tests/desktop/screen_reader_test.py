@@ -11,7 +11,8 @@ sections and the quiz window) and checks on each:
   "<title>, locked", in the states this learner has;
 - exactly one navigation button is marked as the current page, and it is the page shown;
 - pressing Tab from the first navigation button visits every focusable control once, in visual order
-  (containers side by side left to right, stacked ones top to bottom), and comes back round.
+  (containers side by side left to right, stacked ones top to bottom), and comes back round;
+- on every lesson and challenge, Tab reaches the button that goes to the practice card.
 
 Usage: screen_reader_test.py PATH_TO_KELVARA [--dump]
 Runs with /usr/bin/python3, whose python3-pyatspi talks to the registry.
@@ -69,6 +70,10 @@ EXPECTED_ROWS = {
     "pack challenges": [N, N, N],
     "pack milestones": [N] * 5,
 }
+
+# The button beside a lesson's task or a challenge's prompt that goes to its practice card.
+TRY_IT_HERE = "Try it here"
+REACHES_TRY_IT_HERE = {"Lessons", "Challenges", "pack section Lessons", "pack section Challenges"}
 
 failures = []
 
@@ -324,6 +329,7 @@ def tab_stops(window):
 
 
 def check_tab_order(scene, window):
+    """Walks the window with Tab and returns the controls it reached, in order."""
     stops = tab_stops(window)
     first = nav_buttons(window)[0]
     first.queryComponent().grabFocus()
@@ -339,7 +345,7 @@ def check_tab_order(scene, window):
                 focused(window)), timeout=10)
         except TimeoutError:
             fail(scene, f"Tab does not move focus away from {describe(before)}")
-            return
+            return visited
         if now == first:
             break
         visited.append(now)
@@ -350,7 +356,7 @@ def check_tab_order(scene, window):
     position = next((i for i, (obj, stop) in enumerate(zip(visited, stops)) if not matches(obj, stop)),
                     None)
     if position is None and len(visited) == len(stops):
-        return
+        return visited
     if position is None:
         position = min(len(visited), len(stops))
     missing = [stop[0] for stop in stops if not any(matches(v, stop) for v in visited)]
@@ -359,6 +365,7 @@ def check_tab_order(scene, window):
          f"{names(visited[position:position + 3])}, reading order has "
          f"{names([stop[0] for stop in stops[position:position + 3]])}; never reached by Tab: "
          f"{names(missing)}; reached but not a control in reading order: {names(stray)}")
+    return visited
 
 
 def dump(scene, window):
@@ -376,7 +383,10 @@ def check_scene(scene, window, page, rows=None, tab=True):
     if rows is not None:
         check_rows(scene, scope, EXPECTED_ROWS[rows])
     if tab:
-        check_tab_order(scene, window)
+        visited = check_tab_order(scene, window)
+        if scene in REACHES_TRY_IT_HERE and not any(
+                role(o) == "push button" and o.name == TRY_IT_HERE for o in visited):
+            fail(scene, f"Tab never reaches the push button {TRY_IT_HERE!r}")
 
 
 def check_window_icon():
