@@ -12,8 +12,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/code_editor.hpp"
-#include "app/practice_card.hpp"
+#include "app/practice/code_editor.hpp"
+#include "app/practice/practice_card.hpp"
 #include "app/theme.hpp"
 #include "content/games.hpp"
 
@@ -51,8 +51,13 @@ protected:
         }
         // A box on the page with its own scrolled content (a long address, the code editor) scrolls
         // itself first, while it can still move in the wheel's direction.
-        if (scrolls_itself(target, wheel->angleDelta().y())) {
-            return false;
+        if (QScrollBar* own = box_that_scrolls(target, wheel->angleDelta().y())) {
+            // Scrolled here rather than left to the box: a box that passes the wheel on (a read-only
+            // text box does once it has handled it) would scroll the page as well.
+            const int lines = static_cast<int>(std::trunc(wheel->angleDelta().y() / 120.0)) *
+                              QApplication::wheelScrollLines();
+            own->setValue(own->value() - lines * own->singleStep());
+            return true;
         }
         // One notch is 120; a fraction of a notch scrolls nothing. One unit is a tenth of the
         // visible height.
@@ -63,21 +68,22 @@ protected:
     }
 
 private:
-    // Whether `target` lies in a scrolled box of the page that can still scroll by `delta`.
-    bool scrolls_itself(QWidget* target, int delta) const {
+    // The scrollbar of the scrolled box of the page that `target` lies in, when it can still scroll by
+    // `delta`.
+    QScrollBar* box_that_scrolls(QWidget* target, int delta) const {
         for (QWidget* widget = target; widget != nullptr && widget != app_.canvas;
              widget = widget->parentWidget()) {
             auto* box = qobject_cast<QAbstractScrollArea*>(widget);
             if (box == nullptr) {
                 continue;
             }
-            const QScrollBar* bar = box->verticalScrollBar();
+            QScrollBar* bar = box->verticalScrollBar();
             if ((delta > 0 && bar->value() > bar->minimum()) ||
                 (delta < 0 && bar->value() < bar->maximum())) {
-                return true;
+                return bar;
             }
         }
-        return false;
+        return nullptr;
     }
 
     KelvaraApp& app_;

@@ -116,8 +116,11 @@ TEST_F(Access, TextBoxWithLongContentScrollsItselfFirst) {
                          "\"}");
         QAbstractScrollArea* box = c.box();
         ASSERT_NE(box, nullptr);
-        app->canvas->ensureWidgetVisible(box);
-        QApplication::processEvents();
+        // The editor grows with the code just set: lay the page out, then bring the whole box into view
+        // (ensureWidgetVisible would show only the editor's cursor).
+        QTest::qWait(50);
+        app->canvas->verticalScrollBar()->setValue(box->mapTo(app->canvas->widget(), QPoint(0, 0)).y() - 40);
+        QTest::qWait(50);
         QScrollBar* page = page_bar();
         QScrollBar* own = box->verticalScrollBar();
         ASSERT_GT(own->maximum(), 0);

@@ -17,6 +17,7 @@
 #include "app/practice/code_editor.hpp"
 #include "app/sandbox.hpp"
 #include "content/challenges.hpp"
+#include "content/practice_checks.hpp"
 #include "learning_fixture.hpp"
 #include "runner/code_files.hpp"
 
@@ -274,11 +275,24 @@ TEST_F(PracticePage, ChallengeCheckRecordsTheResultWhichTheNextStartShows) {
     EXPECT_TRUE(has_label(QString::fromUtf8("\u2713  Zero is even")));
     EXPECT_TRUE(has_label(QString::fromUtf8("\u2713  Positive odd number")));
     EXPECT_TRUE(has_label(QString::fromUtf8("\u2717  Negative even number")));
-    EXPECT_EQ(card_label("practice_summary")->text(), "2 of 3 checks pass.");
+    // The added checks run after the challenge's own, and this answer fails them all.
+    std::vector<std::string> failed{"Negative even number"};
+    for (const PracticeCheckDef& added : extra_challenge_checks("even-check")) {
+        failed.emplace_back(added.label);
+        EXPECT_TRUE(has_label(QString::fromUtf8("\u2717  ") + ui::qs(added.label)));
+    }
+    const int total = 3 + static_cast<int>(extra_challenge_checks("even-check").size());
+    EXPECT_EQ(card_label("practice_summary")->text(), QStringLiteral("2 of %1 checks pass.").arg(total));
+    // The failure says what the code gave against what was expected.
+    bool explained = false;
+    for (QLabel* detail : card()->findChildren<QLabel*>("practice_check_detail")) {
+        explained = explained || detail->text().contains("expected");
+    }
+    EXPECT_TRUE(explained);
     ProgressState saved = saved_state();
     ASSERT_NE(saved.challenge_last_results.find("even-check"), nullptr);
     EXPECT_FALSE(*saved.challenge_last_results.find("even-check"));
-    EXPECT_EQ(*saved.challenge_failed_tests.find("even-check"), std::vector<std::string>{"Negative even number"});
+    EXPECT_EQ(*saved.challenge_failed_tests.find("even-check"), failed);
     EXPECT_EQ(saved.completed_challenges.size(), 0u);  // XP stays self-reported
 
     restart("Challenges");
@@ -286,7 +300,7 @@ TEST_F(PracticePage, ChallengeCheckRecordsTheResultWhichTheNextStartShows) {
     EXPECT_EQ(editor()->code(), "def is_even(number):\n    return number == 0");  // the typed code is back
     EXPECT_TRUE(has_label("LAST CHECK"));
     EXPECT_TRUE(has_label(QString::fromUtf8("\u2717  Negative even number")));
-    EXPECT_EQ(card_label("practice_summary")->text(), "Last check: 2 of 3 checks passed.");
+    EXPECT_EQ(card_label("practice_summary")->text(), QStringLiteral("Last check: 2 of %1 checks passed.").arg(total));
 
     editor()->set_code("def is_even(number):\n    return number % 2 == 0");
     press_and_wait("Check solution");
@@ -302,6 +316,42 @@ TEST_F(PracticePage, ChallengeCheckRecordsTheResultWhichTheNextStartShows) {
     press("Mark as practiced");
     EXPECT_EQ(saved_state().xp, 10u);
     EXPECT_TRUE(has_label("Every check passes."));
+}
+
+TEST_F(PracticePage, VerifiedWorkIsRecordedRightOnTheCardWithoutTheSiteQuestion) {
+    // A lesson's task: checked, then marked done through the lesson's own operation.
+    open("Lessons");
+    editor()->set_code("print(\"My name is Ada.\")\nprint(\"I want to learn Python because I like puzzles.\")\n");
+    press_and_wait("Check task");
+    EXPECT_EQ(card_label("practice_summary")->text(), QString::fromUtf8("Task done \u2713"));
+    desktop.answers.push_back(false);  // the question about the next lesson
+    press("Mark task done \u2713");
+    EXPECT_EQ(saved_state().completed_lessons, std::vector<std::string>{"hello-python"});
+
+    // The example itself does not do the task.
+    desktop.answers.push_back(true);
+    press("Reset to example");
+    press_and_wait("Check task");
+    EXPECT_NE(card_label("practice_summary")->text(), QString::fromUtf8("Task done \u2713"));
+
+    // A challenge whose checks all pass: no confirmation that the app cannot verify code.
+    app->show_page("Challenges");
+    app->_select_challenge(1);
+    editor()->set_code("def is_even(number):\n    return number % 2 == 0\n");
+    press_and_wait("Check solution");
+    const std::size_t boxes = desktop.boxes.size();
+    press("Mark as practiced \u2713");
+    EXPECT_EQ(desktop.boxes.size(), boxes);
+    EXPECT_EQ(saved_state().xp, 10u);
+    EXPECT_EQ(saved_state().completed_challenges, std::vector<std::string>{"even-check"});
+
+    // A program that crashes after defining the right function is never "all pass".
+    app->_select_challenge(1);
+    editor()->set_code("def is_even(number):\n    return number % 2 == 0\n\nanswer = input()\n");
+    press_and_wait("Check solution");
+    EXPECT_TRUE(card_label("practice_summary")->text().contains("it ended with EOFError"))
+        << card_label("practice_summary")->text().toStdString();
+    EXPECT_FALSE(*saved_state().challenge_last_results.find("even-check"));
 }
 
 TEST_F(PracticePage, ACheckWhoseResultCannotBeSavedSaysSo) {

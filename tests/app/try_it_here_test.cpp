@@ -8,8 +8,8 @@
 #include <QTest>
 #include <functional>
 
-#include "app/code_editor.hpp"
-#include "app/practice_card.hpp"
+#include "app/practice/code_editor.hpp"
+#include "app/practice/practice_card.hpp"
 #include "app/sandbox.hpp"
 #include "content/challenges.hpp"
 #include "learning_fixture.hpp"

@@ -11,8 +11,8 @@
 #include <QWindow>
 #include <functional>
 
-#include "app/code_editor.hpp"
-#include "app/practice_card.hpp"
+#include "app/practice/code_editor.hpp"
+#include "app/practice/practice_card.hpp"
 #include "learning_fixture.hpp"
 
 namespace kelvara::testing {
@@ -45,6 +45,8 @@ protected:
     QPoint over(QAbstractScrollArea* box) {
         QApplication::processEvents();
         page_bar()->setValue(box->mapTo(app->canvas->widget(), QPoint(0, 0)).y() - 40);
+        // Until the page is laid out and still: the console grows with what it shows.
+        QTest::qWait(50);
         QApplication::processEvents();
         const QPoint middle = box->viewport()->mapToGlobal(box->viewport()->rect().center());
         EXPECT_TRUE(app->canvas->viewport()->rect().contains(app->canvas->viewport()->mapFromGlobal(middle)));
