@@ -6,7 +6,8 @@
 #include <QKeyEvent>
 #include <QScrollBar>
 
-#include "app/theme.hpp"
+#include "app/style/fonts.hpp"
+#include "app/style/palette.hpp"
 
 namespace kelvara::ui {
 

@@ -10,7 +10,14 @@
 #include <QWheelEvent>
 #include <cmath>
 
-#include "app/theme.hpp"
+#include "app/style/app_style.hpp"
+#include "app/style/fonts.hpp"
+#include "app/style/palette.hpp"
+#include "app/widgets/card.hpp"
+#include "app/widgets/flat_button.hpp"
+#include "app/widgets/layout.hpp"
+#include "app/widgets/text_label.hpp"
+#include "app/widgets/texts.hpp"
 #include "content/games.hpp"
 
 namespace kelvara {

@@ -14,6 +14,7 @@
 
 #include "app/code_editor.hpp"
 #include "app/sandbox.hpp"
+#include "app/widgets/texts.hpp"
 #include "content/challenges.hpp"
 #include "learning_fixture.hpp"
 #include "runner/code_files.hpp"
