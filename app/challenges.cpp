@@ -10,7 +10,16 @@
 #include "app/learning_lists.hpp"
 #include "app/practice/practice_card.hpp"
 #include "app/sandbox.hpp"
-#include "app/theme.hpp"
+#include "app/style/fonts.hpp"
+#include "app/style/palette.hpp"
+#include "app/widgets/card.hpp"
+#include "app/widgets/code_box.hpp"
+#include "app/widgets/default_button.hpp"
+#include "app/widgets/flat_button.hpp"
+#include "app/widgets/layout.hpp"
+#include "app/widgets/sidebar_list.hpp"
+#include "app/widgets/text_label.hpp"
+#include "app/widgets/texts.hpp"
 
 namespace kelvara {
 

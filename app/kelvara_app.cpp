@@ -14,7 +14,14 @@
 
 #include "app/practice/code_editor.hpp"
 #include "app/practice/practice_card.hpp"
-#include "app/theme.hpp"
+#include "app/style/app_style.hpp"
+#include "app/style/fonts.hpp"
+#include "app/style/palette.hpp"
+#include "app/widgets/card.hpp"
+#include "app/widgets/flat_button.hpp"
+#include "app/widgets/layout.hpp"
+#include "app/widgets/text_label.hpp"
+#include "app/widgets/texts.hpp"
 #include "content/games.hpp"
 
 namespace kelvara {

@@ -4,7 +4,13 @@
 #include <QLabel>
 
 #include "app/kelvara_app.hpp"
-#include "app/theme.hpp"
+#include "app/style/fonts.hpp"
+#include "app/style/palette.hpp"
+#include "app/widgets/flat_button.hpp"
+#include "app/widgets/layout.hpp"
+#include "app/widgets/sidebar_list.hpp"
+#include "app/widgets/text_label.hpp"
+#include "app/widgets/texts.hpp"
 
 namespace kelvara {
 

@@ -6,7 +6,14 @@
 #include <QRadioButton>
 
 #include "app/kelvara_app.hpp"
-#include "app/theme.hpp"
+#include "app/style/fonts.hpp"
+#include "app/style/palette.hpp"
+#include "app/widgets/feedback_label.hpp"
+#include "app/widgets/flat_button.hpp"
+#include "app/widgets/layout.hpp"
+#include "app/widgets/option_radio_button.hpp"
+#include "app/widgets/text_label.hpp"
+#include "app/widgets/texts.hpp"
 
 namespace kelvara {
 

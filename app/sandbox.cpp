@@ -1,7 +1,10 @@
 #include "app/sandbox.hpp"
 
 #include "app/kelvara_app.hpp"
-#include "app/theme.hpp"
+#include "app/style/fonts.hpp"
+#include "app/widgets/card.hpp"
+#include "app/widgets/default_button.hpp"
+#include "app/widgets/layout.hpp"
 
 namespace kelvara {
 

@@ -10,7 +10,14 @@
 #include <functional>
 
 #include "app/kelvara_app.hpp"
-#include "app/theme.hpp"
+#include "app/style/fonts.hpp"
+#include "app/style/palette.hpp"
+#include "app/widgets/card.hpp"
+#include "app/widgets/default_button.hpp"
+#include "app/widgets/flat_button.hpp"
+#include "app/widgets/layout.hpp"
+#include "app/widgets/text_label.hpp"
+#include "app/widgets/texts.hpp"
 #include "progress/errors.hpp"
 
 namespace kelvara {

@@ -1,7 +1,9 @@
 // The shell's speed, each figure against a floor of plain Qt doing the same:
-//  - start-up: process start to the first paint of the first page (Home), against a program that
-//    shows an empty window of the same size; both on the offscreen platform, timed from fork() to the
-//    moment each child reports its first paint, with the children's peak memory from wait4();
+//  - start-up: process start to the first paint of the first page (Home), against two programs
+//    that show a window of the same size: an empty one, and one with a line of text in the body font
+//    (which pays for the fonts, as any window with text does, so the app's own cost is the gap to
+//    it); all on the offscreen platform, run in turns, timed from fork() to the moment each child
+//    reports its first paint, with the children's peak memory from wait4();
 //  - show_page("Home"): throwing the old page away, building, laying out and painting the new one,
 //    against the same widget tree built from unstyled QLabel / QPushButton / QFrame.
 // Prints a table of medians and ratios; exits non-zero when a target is missed. The frame budget of
@@ -63,6 +65,31 @@ double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     const std::size_t n = values.size();
     return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
+}
+
+// The value below which `share` of `values` lie, interpolated between neighbours.
+double quantile(std::vector<double> values, double share) {
+    std::sort(values.begin(), values.end());
+    const double at = share * static_cast<double>(values.size() - 1);
+    const auto below = static_cast<std::size_t>(at);
+    const std::size_t above = std::min(below + 1, values.size() - 1);
+    return values[below] + (at - static_cast<double>(below)) * (values[above] - values[below]);
+}
+
+// "median  (quartiles low–high)".
+std::string spread(const std::vector<double>& values, int decimals) {
+    char text[96];
+    std::snprintf(text, sizeof text, "%.*f (%.*f-%.*f)", decimals, median(values), decimals,
+                  quantile(values, 0.25), decimals, quantile(values, 0.75));
+    return text;
+}
+
+// Each round's figure of `a` over the same round's figure of `b`.
+std::vector<double> round_ratios(const std::vector<double>& a, const std::vector<double>& b) {
+    std::vector<double> ratios;
+    for (std::size_t i = 0; i < a.size() && i < b.size(); ++i)
+        ratios.push_back(a[i] / b[i]);
+    return ratios;
 }
 
 std::int64_t monotonic_ns() {
@@ -307,24 +334,30 @@ struct Target {
 int main(int argc, char** argv) {
     const std::filesystem::path data = make_data_folder();
 
-    // Start-up, alternating the two programs so that a busy moment does not skew one side alone.
-    const int start_runs = 15;
-    std::vector<double> app_ms, floor_ms, app_cpu, floor_cpu, app_rss, floor_rss;
+    // Start-up, the three programs in turns so that a busy moment does not skew one side alone.
+    struct Series {
+        std::vector<double> ms, cpu, rss;
+        void add(const StartRun& run) {
+            ms.push_back(run.ms);
+            cpu.push_back(run.cpu_ms);
+            rss.push_back(run.max_rss_mib);
+        }
+    };
+    const int start_runs = 21;
+    Series app_start, text_start, empty_start;
     for (int i = 0; i < start_runs + 1; ++i) {
         const auto app = start_once(KELVARA_STARTUP_APP, data.string());
-        const auto plain = start_once(KELVARA_STARTUP_FLOOR, data.string());
-        if (!app || !plain) {
+        const auto empty = start_once(KELVARA_STARTUP_FLOOR, data.string());
+        const auto text = start_once(KELVARA_STARTUP_TEXT, data.string());
+        if (!app || !empty || !text) {
             std::fprintf(stderr, "a start-up program failed\n");
             return 2;
         }
         if (i == 0)
             continue;  // warms the file cache
-        app_ms.push_back(app->ms);
-        floor_ms.push_back(plain->ms);
-        app_cpu.push_back(app->cpu_ms);
-        floor_cpu.push_back(plain->cpu_ms);
-        app_rss.push_back(app->max_rss_mib);
-        floor_rss.push_back(plain->max_rss_mib);
+        app_start.add(*app);
+        empty_start.add(*empty);
+        text_start.add(*text);
     }
 
     // Rebuilding Home, in this process.
@@ -357,13 +390,23 @@ int main(int argc, char** argv) {
 
     double load[3] = {};
     getloadavg(load, 3);
-    std::printf("%-46s %10s %10s\n", "median of", "kelvara", "floor");
-    std::printf("%-46s %10.1f %10.1f\n", "start to first page painted, wall (ms)", median(app_ms),
-                median(floor_ms));
-    std::printf("%-46s %10.1f %10.1f\n", "start to first page painted, CPU (ms)", median(app_cpu),
-                median(floor_cpu));
-    std::printf("%-46s %10.1f %10.1f\n", "peak memory at first paint (MiB)", median(app_rss),
-                median(floor_rss));
+    std::printf("start-up, %d runs of each in turns: median (quartiles)\n", start_runs);
+    std::printf("%-30s %20s %20s %20s\n", "", "kelvara", "one-line text window", "empty window");
+    const auto start_line = [](const char* what, const Series& a, const Series& t, const Series& e,
+                               std::vector<double> Series::*field) {
+        std::printf("%-30s %20s %20s %20s\n", what, spread(a.*field, 1).c_str(), spread(t.*field, 1).c_str(),
+                    spread(e.*field, 1).c_str());
+    };
+    start_line("to first paint, wall (ms)", app_start, text_start, empty_start, &Series::ms);
+    start_line("to first paint, CPU (ms)", app_start, text_start, empty_start, &Series::cpu);
+    start_line("peak memory (MiB)", app_start, text_start, empty_start, &Series::rss);
+    std::printf("%-30s %20s %20s\n", "kelvara / that window, rounds", "", "");
+    std::printf("%-30s %20s %20s\n", "  wall", spread(round_ratios(app_start.ms, text_start.ms), 2).c_str(),
+                spread(round_ratios(app_start.ms, empty_start.ms), 2).c_str());
+    std::printf("%-30s %20s %20s\n", "  peak memory",
+                spread(round_ratios(app_start.rss, text_start.rss), 2).c_str(),
+                spread(round_ratios(app_start.rss, empty_start.rss), 2).c_str());
+    std::printf("\n%-46s %10s %10s\n", "median of", "kelvara", "floor");
     std::printf("%-46s %10.2f %10.2f\n", "show_page(\"Home\"), wall (ms)", median(home_ms), median(plain_ms));
     std::printf("%-46s %10.2f %10.2f\n", "show_page(\"Home\"), CPU (ms)", median(home_cpu),
                 median(plain_cpu));
@@ -373,17 +416,20 @@ int main(int argc, char** argv) {
                 sysconf(_SC_NPROCESSORS_ONLN));
 
     const Target targets[] = {
-        {"start to first paint / empty window (wall)", median(app_ms) / median(floor_ms), 2.0},
-        {"peak memory / empty window", median(app_rss) / median(floor_rss), 1.6},
+        {"start to first paint / empty window (wall)", median(app_start.ms) / median(empty_start.ms), 2.0},
+        {"peak memory / empty window", median(app_start.rss) / median(empty_start.rss), 1.6},
+        {"start to first paint / one-line text window (wall)", median(app_start.ms) / median(text_start.ms),
+         1.15},
+        {"peak memory / one-line text window", median(app_start.rss) / median(text_start.rss), 1.10},
         {"show_page(\"Home\") CPU ms (a 60 Hz frame)", median(home_cpu), 16.7},
         {"show_page(\"Home\") / unstyled widgets (CPU)", median(home_cpu) / median(plain_cpu), 1.3},
     };
-    std::printf("\n%-46s %8s %8s  %s\n", "target", "value", "limit", "verdict");
+    std::printf("\n%-52s %8s %8s  %s\n", "target", "value", "limit", "verdict");
     bool all_hold = true;
     for (const Target& target : targets) {
         const bool holds = target.value <= target.limit;
         all_hold = all_hold && holds;
-        std::printf("%-46s %8.2f %8.2f  %s\n", target.what.c_str(), target.value, target.limit,
+        std::printf("%-52s %8.2f %8.2f  %s\n", target.what.c_str(), target.value, target.limit,
                     holds ? "holds" : "MISSED");
     }
     return all_hold ? 0 : 1;

@@ -7,7 +7,8 @@
 #include <QScrollBar>
 #include <algorithm>
 
-#include "app/theme.hpp"
+#include "app/style/fonts.hpp"
+#include "app/style/palette.hpp"
 
 namespace kelvara::ui {
 

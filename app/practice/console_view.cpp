@@ -14,7 +14,12 @@
 #include <QTextCursor>
 #include <algorithm>
 
-#include "app/theme.hpp"
+#include "app/style/focus_ring.hpp"
+#include "app/style/fonts.hpp"
+#include "app/style/palette.hpp"
+#include "app/widgets/default_button.hpp"
+#include "app/widgets/layout.hpp"
+#include "app/widgets/text_label.hpp"
 
 namespace kelvara::ui {
 

@@ -20,7 +20,10 @@
 #include "app/practice/code_editor.hpp"
 #include "app/desktop.hpp"
 #include "app/startup.hpp"
-#include "app/theme.hpp"
+#include "app/style/focus_ring.hpp"
+#include "app/style/palette.hpp"
+#include "app/widgets/flat_button.hpp"
+#include "app/widgets/texts.hpp"
 #include "app_fixture.hpp"
 
 namespace kelvara::testing {

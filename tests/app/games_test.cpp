@@ -7,7 +7,8 @@
 #include <QRadioButton>
 
 #include "app/sandbox.hpp"
-#include "app/theme.hpp"
+#include "app/style/palette.hpp"
+#include "app/widgets/texts.hpp"
 #include "learning_fixture.hpp"
 
 namespace kelvara::testing {

@@ -7,7 +7,8 @@
 #include <nlohmann/json.hpp>
 
 #include "app/sandbox.hpp"
-#include "app/theme.hpp"
+#include "app/style/palette.hpp"
+#include "app/widgets/texts.hpp"
 #include "app_fixture.hpp"
 #include "content/challenges.hpp"
 #include "content/games.hpp"

@@ -6,7 +6,7 @@
 #include <QApplication>
 #include <string>
 
-#include "app/theme.hpp"
+#include "app/widgets/flat_button.hpp"
 #include "app_fixture.hpp"
 #include "content/curriculum.hpp"
 #include "progress/files.hpp"

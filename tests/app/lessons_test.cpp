@@ -7,7 +7,10 @@
 #include <algorithm>
 
 #include "app/sandbox.hpp"
-#include "app/theme.hpp"
+#include "app/style/palette.hpp"
+#include "app/widgets/code_box.hpp"
+#include "app/widgets/flat_button.hpp"
+#include "app/widgets/texts.hpp"
 #include "app_fixture.hpp"
 #include "progress/files.hpp"
 

@@ -9,7 +9,9 @@
 #include <nlohmann/json.hpp>
 
 #include "app/sandbox.hpp"
-#include "app/theme.hpp"
+#include "app/style/palette.hpp"
+#include "app/widgets/flat_button.hpp"
+#include "app/widgets/texts.hpp"
 #include "app_fixture.hpp"
 
 namespace kelvara::testing {

@@ -16,6 +16,7 @@
 
 #include "app/practice/code_editor.hpp"
 #include "app/sandbox.hpp"
+#include "app/widgets/texts.hpp"
 #include "content/challenges.hpp"
 #include "content/practice_checks.hpp"
 #include "learning_fixture.hpp"

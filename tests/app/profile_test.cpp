@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/theme.hpp"
+#include "app/style/palette.hpp"
 #include "app_fixture.hpp"
 
 namespace kelvara::testing {

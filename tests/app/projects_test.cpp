@@ -2,7 +2,9 @@
 // complete, including a save that fails.
 
 #include "app/sandbox.hpp"
-#include "app/theme.hpp"
+#include "app/style/palette.hpp"
+#include "app/widgets/flat_button.hpp"
+#include "app/widgets/texts.hpp"
 #include "learning_fixture.hpp"
 
 namespace kelvara::testing {

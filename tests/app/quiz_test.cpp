@@ -8,7 +8,8 @@
 #include <QRadioButton>
 
 #include <QAccessible>
-#include "app/theme.hpp"
+#include "app/style/palette.hpp"
+#include "app/widgets/texts.hpp"
 #include "app_fixture.hpp"
 #include "insights/practice.hpp"
 #include "progress/files.hpp"

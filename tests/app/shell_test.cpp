@@ -10,7 +10,12 @@
 
 #include "app/sandbox.hpp"
 #include "app/startup.hpp"
-#include "app/theme.hpp"
+#include "app/style/palette.hpp"
+#include "app/widgets/code_box.hpp"
+#include "app/widgets/flat_button.hpp"
+#include "app/widgets/layout.hpp"
+#include "app/widgets/sidebar_list.hpp"
+#include "app/widgets/texts.hpp"
 #include "app_fixture.hpp"
 
 namespace kelvara::testing {

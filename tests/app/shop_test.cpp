@@ -12,7 +12,8 @@
 #include <regex>
 #include <system_error>
 
-#include "app/theme.hpp"
+#include "app/style/palette.hpp"
+#include "app/widgets/texts.hpp"
 #include "app_fixture.hpp"
 #include "http_client.hpp"
 #include "progress/errors.hpp"
