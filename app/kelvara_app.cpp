@@ -18,6 +18,7 @@
 #include "app/style/fonts.hpp"
 #include "app/style/palette.hpp"
 #include "app/widgets/card.hpp"
+#include "app/widgets/default_button.hpp"
 #include "app/widgets/flat_button.hpp"
 #include "app/widgets/layout.hpp"
 #include "app/widgets/text_label.hpp"

@@ -35,11 +35,20 @@ std::string escape_field(const std::string& text) {
     out.reserve(text.size());
     for (const char c : text) {
         switch (c) {
-        case '\\': out += "\\\\"; break;
-        case '\t': out += "\\t"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        default: out += c;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            default:
+                out += c;
         }
     }
     return out;
@@ -150,23 +159,24 @@ private:
     void read_channel(std::string_view bytes) {
         for (const ChannelSignal signal : channel_.feed(bytes)) {
             switch (signal) {
-            case ChannelSignal::Started:
-                started_ = true;
-                release();
-                break;
-            case ChannelSignal::WaitingForInput:
-                waiting_ = true;
-                emit({RunEvent::Kind::WaitingForInput, {}});
-                break;
-            case ChannelSignal::InputRead:
-                waiting_ = false;
-                emit({RunEvent::Kind::InputRead, {}});
-                break;
-            case ChannelSignal::ChecksStarted:
-                waiting_ = false;
-                checks_started_ = true;
-                break;
-            case ChannelSignal::Done: break;
+                case ChannelSignal::Started:
+                    started_ = true;
+                    release();
+                    break;
+                case ChannelSignal::WaitingForInput:
+                    waiting_ = true;
+                    emit({RunEvent::Kind::WaitingForInput, {}});
+                    break;
+                case ChannelSignal::InputRead:
+                    waiting_ = false;
+                    emit({RunEvent::Kind::InputRead, {}});
+                    break;
+                case ChannelSignal::ChecksStarted:
+                    waiting_ = false;
+                    checks_started_ = true;
+                    break;
+                case ChannelSignal::Done:
+                    break;
             }
         }
     }
@@ -247,12 +257,12 @@ std::optional<fs::path> find_program(const std::string& name, const std::string&
 std::optional<PythonInstall> resolve_python(const fs::path& command) {
     ProcessLaunch launch;
     launch.argv = {command.string(), "-I", "-c",
-                 "import os, sys\n"
-                 "print(sys.version_info[0])\n"
-                 "print(sys.executable)\n"
-                 "print(os.path.dirname(os.path.realpath(sys.executable)))\n"
-                 "print(sys.prefix)\n"
-                 "print(sys.base_prefix)\n"};
+                   "import os, sys\n"
+                   "print(sys.version_info[0])\n"
+                   "print(sys.executable)\n"
+                   "print(os.path.dirname(os.path.realpath(sys.executable)))\n"
+                   "print(sys.prefix)\n"
+                   "print(sys.base_prefix)\n"};
     // Version managers such as pyenv need their own settings to find the interpreter.
     launch.env = own_environment();
     launch.apply_limits = false;
@@ -268,8 +278,8 @@ std::optional<PythonInstall> resolve_python(const fs::path& command) {
     PythonInstall install;
     // Not the real path: a venv's interpreter finds its venv only when started by its own name.
     install.executable = lines[1];
-    for (const fs::path& folder : {fs::path(lines[3]), fs::path(lines[4]), install.executable.parent_path(),
-                                   fs::path(lines[2])}) {
+    for (const fs::path& folder :
+         {fs::path(lines[3]), fs::path(lines[4]), install.executable.parent_path(), fs::path(lines[2])}) {
         if (folder.empty() || !folder.is_absolute() || folder == "/" || is_within(folder, "/usr")) {
             continue;
         }
@@ -287,24 +297,25 @@ std::optional<PythonInstall> resolve_python(const fs::path& command) {
 std::vector<std::string> sandbox_command(const fs::path& bwrap, const PythonInstall& install,
                                          const fs::path& run_folder, const fs::path& harness,
                                          const RunLimits& limits) {
-    const std::string work_size = std::to_string(std::max<std::uint64_t>(WORK_FOLDER_BYTES, limits.file_bytes));
+    const std::string work_size =
+        std::to_string(std::max<std::uint64_t>(WORK_FOLDER_BYTES, limits.file_bytes));
     std::vector<std::string> command{
         bwrap.string(),
         // Own user, process, network, IPC, host name and cgroup namespaces: no network at all.
         "--unshare-all", "--die-with-parent", "--new-session", "--cap-drop", "ALL",
         // The system, read-only; nothing of the home folder or the data folder.
         "--ro-bind", "/usr", "/usr", "--symlink", "usr/lib", "/lib", "--symlink", "usr/lib64", "/lib64",
-        "--symlink", "usr/bin", "/bin", "--symlink", "usr/sbin", "/sbin",
-        "--ro-bind-try", "/etc/localtime", "/etc/localtime"};
-    command.insert(command.end(), {"--proc", "/proc", "--dev", "/dev", "--size", work_size, "--tmpfs", "/tmp"});
+        "--symlink", "usr/bin", "/bin", "--symlink", "usr/sbin", "/sbin", "--ro-bind-try", "/etc/localtime",
+        "/etc/localtime"};
+    command.insert(command.end(),
+                   {"--proc", "/proc", "--dev", "/dev", "--size", work_size, "--tmpfs", "/tmp"});
     // After /tmp, which would hide an interpreter that lives there.
     for (const fs::path& folder : install.folders) {
         command.insert(command.end(), {"--ro-bind", folder.string(), folder.string()});
     }
-    command.insert(command.end(), {"--size", work_size, "--tmpfs", WORK_MOUNT,
-                                   "--ro-bind", run_folder.string(), RUN_MOUNT,
-                                   "--ro-bind", harness.string(), HARNESS_MOUNT,
-                                   "--chdir", WORK_MOUNT, "--"});
+    command.insert(command.end(),
+                   {"--size", work_size, "--tmpfs", WORK_MOUNT, "--ro-bind", run_folder.string(), RUN_MOUNT,
+                    "--ro-bind", harness.string(), HARNESS_MOUNT, "--chdir", WORK_MOUNT, "--"});
     return command;
 }
 
@@ -387,17 +398,19 @@ std::optional<PythonInstall> PracticeRunner::install() {
 }
 
 std::shared_ptr<PracticeRun> PracticeRunner::start(RunRequest request, std::function<void(RunResult)> done,
-                                                   std::function<void(RunEvent)> events, bool report_cancelled) {
+                                                   std::function<void(RunEvent)> events,
+                                                   bool report_cancelled) {
     std::shared_ptr<PracticeRun> run(new PracticeRun());
     const int cancel_fd = run->cancel_read_;
     const int input_fd = request.console ? run->input_read_ : -1;
-    run->worker_ = std::thread([self = shared_from_this(), request = std::move(request), done = std::move(done),
-                                events = std::move(events), cancel_fd, input_fd, report_cancelled] {
-        RunResult result = self->execute(request, cancel_fd, input_fd, events);
-        if ((report_cancelled || result.stopped != StopReason::Cancelled) && done) {
-            done(std::move(result));
-        }
-    });
+    run->worker_ =
+        std::thread([self = shared_from_this(), request = std::move(request), done = std::move(done),
+                     events = std::move(events), cancel_fd, input_fd, report_cancelled] {
+            RunResult result = self->execute(request, cancel_fd, input_fd, events);
+            if ((report_cancelled || result.stopped != StopReason::Cancelled) && done) {
+                done(std::move(result));
+            }
+        });
     return run;
 }
 
@@ -421,7 +434,8 @@ RunResult PracticeRunner::execute(const RunRequest& request, int cancel_fd, int 
     }
     std::error_code missing;
     if (!fs::is_regular_file(settings_.harness, missing)) {
-        result.failure = "The practice checker is missing from this installation: " + settings_.harness.string();
+        result.failure =
+            "The practice checker is missing from this installation: " + settings_.harness.string();
         return result;
     }
 
@@ -451,10 +465,9 @@ RunResult PracticeRunner::execute(const RunRequest& request, int cancel_fd, int 
             std::vector<std::string> python_arguments{python->executable.string(), "-I", "-X", "utf8", "-u"};
             if (isolated) {
                 launch.argv = sandbox_command(*settings_.bwrap, *python, folder.path(), settings_.harness,
-                                            request.limits);
+                                              request.limits);
                 const std::string run_mount = RUN_MOUNT;
-                python_arguments.insert(python_arguments.end(),
-                                        {HARNESS_MOUNT, "3", run_mount + "/main.py"});
+                python_arguments.insert(python_arguments.end(), {HARNESS_MOUNT, "3", run_mount + "/main.py"});
                 if (request.checks) {
                     python_arguments.push_back(run_mount + "/checks.txt");
                 }

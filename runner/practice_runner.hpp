@@ -148,7 +148,8 @@ public:
     // the run keeps it alive. The first run also finds out the interpreter's folders and whether
     // bubblewrap works.
     std::shared_ptr<PracticeRun> start(RunRequest request, std::function<void(RunResult)> done,
-                                       std::function<void(RunEvent)> events = {}, bool report_cancelled = false);
+                                       std::function<void(RunEvent)> events = {},
+                                       bool report_cancelled = false);
     // The same, waiting for the result (no console: the input ends after request.input).
     RunResult run(const RunRequest& request);
 

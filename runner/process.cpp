@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <linux/close_range.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/prctl.h>
@@ -10,8 +11,6 @@
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <linux/close_range.h>
 
 #include <algorithm>
 #include <array>
@@ -123,7 +122,8 @@ bool move_fd(int from, int to) {
 
 // Appends what can be read from `fd` to `into`, keeping at most `limit` bytes, and shows the kept
 // part to `watcher`; true at end of file.
-bool read_some(int fd, std::string& into, std::size_t limit, bool& cut, ProcessWatcher* watcher, Stream stream) {
+bool read_some(int fd, std::string& into, std::size_t limit, bool& cut, ProcessWatcher* watcher,
+               Stream stream) {
     std::array<char, 16384> buffer{};
     for (;;) {
         const ssize_t got = ::read(fd, buffer.data(), buffer.size());
@@ -448,7 +448,8 @@ ProcessOutcome run_process(const ProcessLaunch& launch, int cancel_fd, ProcessWa
         if (cancel_fd >= 0 && outcome.stopped == StopReason::None) {
             watched.push_back({cancel_fd, POLLIN, 0});
         }
-        Clock::time_point wake = waiting ? waiting_since + launch.limits.input_wait : now + (allowance - active);
+        Clock::time_point wake =
+            waiting ? waiting_since + launch.limits.input_wait : now + (allowance - active);
         if (drain_until) {
             wake = *drain_until;
         }
@@ -457,7 +458,8 @@ ProcessOutcome run_process(const ProcessLaunch& launch, int cancel_fd, ProcessWa
             wake = std::min(wake, now + std::chrono::milliseconds(10));
         }
         const auto timeout = std::chrono::duration_cast<std::chrono::milliseconds>(wake - now).count() + 1;
-        const int ready = ::poll(watched.data(), watched.size(), static_cast<int>(std::max<long long>(timeout, 0)));
+        const int ready =
+            ::poll(watched.data(), watched.size(), static_cast<int>(std::max<long long>(timeout, 0)));
         if (ready < 0 && errno != EINTR) {
             kill_group();
             break;
@@ -503,7 +505,8 @@ ProcessOutcome run_process(const ProcessLaunch& launch, int cancel_fd, ProcessWa
                     errors.read.reset();
                 }
             } else if (channel.read && entry.fd == channel.read.get()) {
-                if (read_some(entry.fd, outcome.channel, CHANNEL_BYTES, channel_cut, watcher, Stream::Channel)) {
+                if (read_some(entry.fd, outcome.channel, CHANNEL_BYTES, channel_cut, watcher,
+                              Stream::Channel)) {
                     channel.read.reset();
                 }
                 if (watcher != nullptr) {

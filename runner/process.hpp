@@ -87,7 +87,8 @@ struct ProcessOutcome {
 
 // Runs `launch` to its end, on the calling thread. Writing a byte to `cancel_fd` (when >= 0) stops the
 // run with StopReason::Cancelled.
-ProcessOutcome run_process(const ProcessLaunch& launch, int cancel_fd = -1, ProcessWatcher* watcher = nullptr);
+ProcessOutcome run_process(const ProcessLaunch& launch, int cancel_fd = -1,
+                           ProcessWatcher* watcher = nullptr);
 
 // `text` cut to at most `bytes` bytes without splitting a UTF-8 sequence.
 std::string cut_utf8(std::string text, std::size_t bytes);

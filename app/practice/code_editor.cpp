@@ -39,12 +39,11 @@ QsciLexerPython* themed_lexer(QObject* parent) {
                             QsciLexerPython::Number, QsciLexerPython::HighlightedIdentifier}) {
         lexer->setColor(GREEN_DARK, style);
     }
-    for (const int style :
-         {QsciLexerPython::DoubleQuotedString, QsciLexerPython::SingleQuotedString,
-          QsciLexerPython::TripleSingleQuotedString, QsciLexerPython::TripleDoubleQuotedString,
-          QsciLexerPython::DoubleQuotedFString, QsciLexerPython::SingleQuotedFString,
-          QsciLexerPython::TripleSingleQuotedFString, QsciLexerPython::TripleDoubleQuotedFString,
-          QsciLexerPython::UnclosedString}) {
+    for (const int style : {QsciLexerPython::DoubleQuotedString, QsciLexerPython::SingleQuotedString,
+                            QsciLexerPython::TripleSingleQuotedString,
+                            QsciLexerPython::TripleDoubleQuotedString, QsciLexerPython::DoubleQuotedFString,
+                            QsciLexerPython::SingleQuotedFString, QsciLexerPython::TripleSingleQuotedFString,
+                            QsciLexerPython::TripleDoubleQuotedFString, QsciLexerPython::UnclosedString}) {
         lexer->setColor(WARNING_BROWN, style);
     }
     QFont keyword_font = code_font;
@@ -58,8 +57,8 @@ QsciLexerPython* themed_lexer(QObject* parent) {
 CodeEditor::CodeEditor(QWidget* parent, const QString& code) : QsciScintilla(parent) {
     setObjectName(QStringLiteral("practice_editor"));
     setAccessibleName(QStringLiteral("Code editor"));
-    setAccessibleDescription(QStringLiteral(
-        "Python code. Control+Enter runs it; Control+Tab moves on to the next control."));
+    setAccessibleDescription(
+        QStringLiteral("Python code. Control+Enter runs it; Control+Tab moves on to the next control."));
     setUtf8(true);
     setLexer(themed_lexer(this));
     setFrameShape(QFrame::NoFrame);
@@ -155,7 +154,8 @@ void CodeEditor::keyPressEvent(QKeyEvent* event) {
     }
     if (control && (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab)) {
         // QScintilla keeps the focus for Tab; the plain widget rule moves it on.
-        QWidget::focusNextPrevChild(event->key() == Qt::Key_Tab && !event->modifiers().testFlag(Qt::ShiftModifier));
+        QWidget::focusNextPrevChild(event->key() == Qt::Key_Tab &&
+                                    !event->modifiers().testFlag(Qt::ShiftModifier));
         return;
     }
     QsciScintilla::keyPressEvent(event);

@@ -42,16 +42,20 @@ public:
 QTextCharFormat format_for(ConsolePiece::Kind kind) {
     QTextCharFormat format;
     switch (kind) {
-    case ConsolePiece::Kind::Out: format.setForeground(CODE_PANEL_TEXT); break;
-    case ConsolePiece::Kind::Err: format.setForeground(ERROR_TEXT); break;
-    case ConsolePiece::Kind::Input:
-        format.setForeground(TYPED_TEXT);
-        format.setFontWeight(QFont::Bold);
-        break;
-    case ConsolePiece::Kind::Note:
-        format.setForeground(NOTE_TEXT);
-        format.setFontItalic(true);
-        break;
+        case ConsolePiece::Kind::Out:
+            format.setForeground(CODE_PANEL_TEXT);
+            break;
+        case ConsolePiece::Kind::Err:
+            format.setForeground(ERROR_TEXT);
+            break;
+        case ConsolePiece::Kind::Input:
+            format.setForeground(TYPED_TEXT);
+            format.setFontWeight(QFont::Bold);
+            break;
+        case ConsolePiece::Kind::Note:
+            format.setForeground(NOTE_TEXT);
+            format.setFontItalic(true);
+            break;
     }
     return format;
 }
@@ -151,7 +155,8 @@ ConsoleView::ConsoleView(QWidget* parent) : QFrame(parent) {
 }
 
 bool ConsoleView::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == input_ && (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride)) {
+    if (watched == input_ &&
+        (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride)) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_D && key->modifiers() == Qt::ControlModifier) {
             if (event->type() == QEvent::KeyPress && on_end) {
@@ -195,7 +200,8 @@ void ConsoleView::set_input_state(bool open, bool waiting) {
     }
     if (open && waiting) {
         QWidget* focused = QApplication::focusWidget();
-        const bool typing_code = focused != nullptr && focused->objectName() == QLatin1String("practice_editor");
+        const bool typing_code =
+            focused != nullptr && focused->objectName() == QLatin1String("practice_editor");
         if (!typing_code) {
             input_->setFocus(Qt::OtherFocusReason);
         }

@@ -72,12 +72,14 @@ void take_result(KelvaraApp& app, const PracticeItem& item, PracticeSession& ses
     }
     if (result.stopped == StopReason::Cancelled) {
         session.status = QStringLiteral("Stopped.");
-        session.explanation = QStringLiteral("You stopped the program; everything it printed until then is shown.");
+        session.explanation =
+            QStringLiteral("You stopped the program; everything it printed until then is shown.");
         return;
     }
     if (result.stopped == StopReason::InputWait) {
-        session.explanation = QStringLiteral("Your program waited %1 minutes for input and was stopped: type a "
-                                             "line and press Enter when it asks, or End input when you are done.")
+        session.explanation = QStringLiteral(
+                                  "Your program waited %1 minutes for input and was stopped: type a "
+                                  "line and press Enter when it asks, or End input when you are done.")
                                   .arg(limits.input_wait.count() / 60000);
     } else {
         session.explanation = from_utf8(friendly_explanation(result, limits, !check));
@@ -106,8 +108,9 @@ void take_result(KelvaraApp& app, const PracticeItem& item, PracticeSession& ses
         session.status = QStringLiteral("Finished in %1 s.").arg(result.seconds, 0, 'f', 2);
         if (!check && !session.printed_anything()) {
             session.status += item.is_challenge()
-                                  ? QStringLiteral(" Your program printed nothing: to try your function, call "
-                                                   "it with print(), or press Check solution.")
+                                  ? QStringLiteral(
+                                        " Your program printed nothing: to try your function, call "
+                                        "it with print(), or press Check solution.")
                                   : QStringLiteral(" Your program printed nothing.");
         }
     }
@@ -159,7 +162,8 @@ PracticeCard::PracticeCard(KelvaraApp& app, QWidget* parent, PracticeItem item)
 
 PracticeCard::~PracticeCard() {
     save_now();
-    if (const std::shared_ptr<PracticeSessions> sessions = sessions_.lock(); sessions && session_ != nullptr) {
+    if (const std::shared_ptr<PracticeSessions> sessions = sessions_.lock();
+        sessions && session_ != nullptr) {
         session_->detach(this);
         // A rebuilt page shows the same item again at once; a run whose item is gone stops.
         QTimer::singleShot(0, [weak = sessions_] {
@@ -195,20 +199,22 @@ void PracticeCard::build() {
     card_caption(content_, QStringLiteral("PRACTICE"));
     place(content_,
           wrapped_label(content_,
-                        challenge ? QStringLiteral("Write your solution here and check it offline, with the Python "
-                                                   "on this computer. What your program prints appears in the "
-                                                   "console below, and you type there when it asks for input.")
-                                  : QStringLiteral("Change the example and run it here, offline, with the Python "
-                                                   "on this computer. What it prints appears in the console "
-                                                   "below, and you type there when it asks for input. Each run "
-                                                   "starts in an empty folder that is cleared afterwards."),
+                        challenge
+                            ? QStringLiteral("Write your solution here and check it offline, with the Python "
+                                             "on this computer. What your program prints appears in the "
+                                             "console below, and you type there when it asks for input.")
+                            : QStringLiteral("Change the example and run it here, offline, with the Python "
+                                             "on this computer. What it prints appears in the console "
+                                             "below, and you type there when it asks for input. Each run "
+                                             "starts in an empty folder that is cleared afterwards."),
                         INK, ui::font(Face::Body, 9)),
           5, 0, Anchor::Fill);
     place(content_,
           wrapped_label(content_,
-                        !item_.checks.empty() ? QStringLiteral("Ctrl+Enter runs \u00B7 Ctrl+Shift+Enter checks \u00B7 "
-                                                               "Ctrl+E brings you back here")
-                                              : QStringLiteral("Ctrl+Enter runs \u00B7 Ctrl+E brings you back here"),
+                        !item_.checks.empty()
+                            ? QStringLiteral("Ctrl+Enter runs \u00B7 Ctrl+Shift+Enter checks \u00B7 "
+                                             "Ctrl+E brings you back here")
+                            : QStringLiteral("Ctrl+Enter runs \u00B7 Ctrl+E brings you back here"),
                         MUTED, ui::font(Face::Body, 8)),
           3, 0, Anchor::Fill);
     isolation_slot_ = make_slot();
@@ -222,7 +228,8 @@ void PracticeCard::build() {
             code = from_utf8(*saved);
         }
     } catch (const IoError& error) {
-        save_note_text_ = QStringLiteral("Could not read your saved code: %1").arg(QString::fromUtf8(error.what()));
+        save_note_text_ =
+            QStringLiteral("Could not read your saved code: %1").arg(QString::fromUtf8(error.what()));
     }
     editor_ = new CodeEditor(content_, code);
     editor_->grow_with_code(LEAST_EDITOR_LINES, MOST_EDITOR_LINES);
@@ -252,15 +259,17 @@ void PracticeCard::build() {
     }
     if (checks) {
         check_button_ = default_button(actions, check_label(), [this] { run(true); });
-        check_button_->setAccessibleDescription(QStringLiteral("Runs the checks on your code (Control+Shift+Enter)"));
+        check_button_->setAccessibleDescription(
+            QStringLiteral("Runs the checks on your code (Control+Shift+Enter)"));
         place(actions, check_button_);
     }
     stop_button_ = default_button(actions, QStringLiteral("Stop"), [this] { stop(); });
     stop_button_->setEnabled(false);
     place(actions, stop_button_);
-    place(actions, default_button(actions,
-                                  challenge ? QStringLiteral("Reset to starter") : QStringLiteral("Reset to example"),
-                                  [this] { reset_code(); }));
+    place(actions,
+          default_button(actions,
+                         challenge ? QStringLiteral("Reset to starter") : QStringLiteral("Reset to example"),
+                         [this] { reset_code(); }));
 
     status_ = wrapped_label(content_, QString(), MUTED, ui::font(Face::Body, 9));
     status_->setObjectName(QStringLiteral("practice_status"));
@@ -283,8 +292,8 @@ void PracticeCard::build() {
     set_note(save_slot_, save_note_text_);
     explanation_slot_ = make_slot();
 
-    place(content_, text_label(content_, QStringLiteral("CONSOLE"), MUTED, ui::font(Face::Semibold, 8)), 10, 4,
-          Anchor::Left);
+    place(content_, text_label(content_, QStringLiteral("CONSOLE"), MUTED, ui::font(Face::Semibold, 8)), 10,
+          4, Anchor::Left);
     console_ = new ConsoleView(content_);
     console_->on_line = [this](const QString& line) { session_->send_line(line); };
     console_->on_end = [this] { session_->end_input(); };
@@ -336,7 +345,8 @@ void PracticeCard::save_now() {
         }
         set_note(save_slot_, QString());
     } catch (const IoError& error) {
-        set_note(save_slot_, QStringLiteral("Could not save your code: %1").arg(QString::fromUtf8(error.what())));
+        set_note(save_slot_,
+                 QStringLiteral("Could not save your code: %1").arg(QString::fromUtf8(error.what())));
     }
 }
 
@@ -380,13 +390,15 @@ void PracticeCard::start(bool check, std::vector<QString> scripted_input) {
     request.limits = limits_;
     // Keep the keyboard on a safe control: Stop takes over from the button that started the run.
     QWidget* focused = QApplication::focusWidget();
-    const bool from_button = focused == run_button_ || focused == check_button_ || focused == example_input_button_;
+    const bool from_button =
+        focused == run_button_ || focused == check_button_ || focused == example_input_button_;
     session_->status = check ? QStringLiteral("Checking\u2026") : QStringLiteral("Running\u2026");
     PracticeSession* session = session_;
     KelvaraApp* app = &app_;
     PracticeItem item = item_;
     session_->start(*app_.practice_runner, std::move(request),
-                    check ? PracticeSession::Mode::Check : PracticeSession::Mode::Run, std::move(scripted_input),
+                    check ? PracticeSession::Mode::Check : PracticeSession::Mode::Run,
+                    std::move(scripted_input),
                     [app, item = std::move(item), session, check](const RunResult& result) {
                         take_result(*app, item, *session, result, check);
                     });
@@ -492,23 +504,29 @@ void PracticeCard::show_result() {
 
 void PracticeCard::show_checks(const std::vector<CheckOutcome>& checks, bool fresh, const RunResult* result) {
     clear_slot(checks_panel_);
-    const auto passed = static_cast<int>(
-        std::count_if(checks.begin(), checks.end(), [](const CheckOutcome& c) { return c.status == CheckStatus::Pass; }));
+    const auto passed = static_cast<int>(std::count_if(
+        checks.begin(), checks.end(), [](const CheckOutcome& c) { return c.status == CheckStatus::Pass; }));
     const int total = static_cast<int>(checks.size());
     const bool never_checked = !fresh && !item_.last_passed;
-    card_caption(checks_panel_, fresh || never_checked ? QStringLiteral("CHECKS") : QStringLiteral("LAST CHECK"),
-                 false, 10, 4);
+    card_caption(checks_panel_,
+                 fresh || never_checked ? QStringLiteral("CHECKS") : QStringLiteral("LAST CHECK"), false, 10,
+                 4);
     for (const CheckOutcome& outcome : checks) {
         const bool ok = outcome.status == CheckStatus::Pass;
         const bool pending = never_checked;
-        QString text = (pending ? QStringLiteral("\u25CB  ") : ok ? QStringLiteral("\u2713  ") : QStringLiteral("\u2717  ")) +
+        QString text = (pending ? QStringLiteral("\u25CB  ")
+                        : ok    ? QStringLiteral("\u2713  ")
+                                : QStringLiteral("\u2717  ")) +
                        from_utf8(outcome.label);
         if (outcome.status == CheckStatus::Timeout && fresh) {
             text += QStringLiteral("  \u2014  the checks ran out of time here");
         } else if (outcome.status == CheckStatus::NotRun && fresh) {
             text += QStringLiteral("  \u2014  not reached");
         }
-        QLabel* line = wrapped_label(checks_panel_, text, pending ? INK : ok ? GREEN : WARNING_BROWN,
+        QLabel* line = wrapped_label(checks_panel_, text,
+                                     pending ? INK
+                                     : ok    ? GREEN
+                                             : WARNING_BROWN,
                                      ui::font(Face::Body, 10));
         line->setAccessibleName((pending ? QStringLiteral("Not checked yet: ")
                                  : ok    ? QStringLiteral("Passed: ")
@@ -536,28 +554,33 @@ void PracticeCard::show_checks(const std::vector<CheckOutcome>& checks, bool fre
     if (never_checked) {
         summary = QStringLiteral("Press %1 to run these checks on your code.").arg(check_label());
     } else if (program_failed) {
-        summary = QStringLiteral("%1 of %2 checks pass, but your program did not finish: %3 Mend that first.")
-                      .arg(passed)
-                      .arg(total)
-                      .arg(result->error ? QStringLiteral("it ended with %1.").arg(from_utf8(result->error->type))
-                                         : QStringLiteral("it was stopped."));
+        summary =
+            QStringLiteral("%1 of %2 checks pass, but your program did not finish: %3 Mend that first.")
+                .arg(passed)
+                .arg(total)
+                .arg(result->error ? QStringLiteral("it ended with %1.").arg(from_utf8(result->error->type))
+                                   : QStringLiteral("it was stopped."));
     } else if (passed == total && total > 0) {
         if (!item_.is_challenge()) {
-            summary = fresh ? QStringLiteral("Task done \u2713") : QStringLiteral("Last check: task done \u2713");
+            summary =
+                fresh ? QStringLiteral("Task done \u2713") : QStringLiteral("Last check: task done \u2713");
         } else {
             summary = !fresh ? QStringLiteral("Last check: every check passed.")
                       : item_.done
                           ? QStringLiteral("Every check passes.")
-                          : QStringLiteral("Every check passes! Press \u201CMark as practiced\u201D to record it as "
-                                           "practiced.");
+                          : QStringLiteral(
+                                "Every check passes! Press \u201CMark as practiced\u201D to record it as "
+                                "practiced.");
         }
     } else {
-        summary = (fresh ? QStringLiteral("%1 of %2 checks pass.") : QStringLiteral("Last check: %1 of %2 checks passed."))
+        summary = (fresh ? QStringLiteral("%1 of %2 checks pass.")
+                         : QStringLiteral("Last check: %1 of %2 checks passed."))
                       .arg(passed)
                       .arg(total);
     }
     const bool all = passed == total && total > 0 && !program_failed && !never_checked;
-    QLabel* summary_label = wrapped_label(checks_panel_, summary, all ? GREEN : INK, ui::font(Face::Semibold, 10));
+    QLabel* summary_label =
+        wrapped_label(checks_panel_, summary, all ? GREEN : INK, ui::font(Face::Semibold, 10));
     summary_label->setObjectName(QStringLiteral("practice_summary"));
     place(checks_panel_, summary_label, 6, 0, Anchor::Fill);
     // Verified here, so the item can be recorded as done right here, through the same operation.
@@ -586,7 +609,8 @@ void PracticeCard::clear_slot(QWidget* slot) {
     }
 }
 
-QLabel* PracticeCard::wrapped_label(QWidget* parent, const QString& text, const QColor& colour, const QFont& font) {
+QLabel* PracticeCard::wrapped_label(QWidget* parent, const QString& text, const QColor& colour,
+                                    const QFont& font) {
     return text_label(parent, text, colour, font, CARD_WIDTH);
 }
 
@@ -600,7 +624,8 @@ void PracticeCard::set_note(QWidget* slot, const QString& text) {
 void PracticeCard::set_explanation(const QString& text) {
     clear_slot(explanation_slot_);
     if (!text.isEmpty()) {
-        QLabel* sentence = wrapped_label(explanation_slot_, text, WARNING_BROWN, ui::font(Face::Semibold, 10));
+        QLabel* sentence =
+            wrapped_label(explanation_slot_, text, WARNING_BROWN, ui::font(Face::Semibold, 10));
         sentence->setObjectName(QStringLiteral("practice_explanation"));
         place(explanation_slot_, sentence, 10, 0, Anchor::Fill);
     }
@@ -608,9 +633,10 @@ void PracticeCard::set_explanation(const QString& text) {
 
 void PracticeCard::show_isolation_note() {
     if (isolation_slot_->findChild<QLabel*>() == nullptr) {
-        set_note(isolation_slot_, QStringLiteral("Runs without isolation: bubblewrap is not available here, so your "
-                                                 "code can reach your files and the network. The time and memory "
-                                                 "limits still apply."));
+        set_note(isolation_slot_,
+                 QStringLiteral("Runs without isolation: bubblewrap is not available here, so your "
+                                "code can reach your files and the network. The time and memory "
+                                "limits still apply."));
     }
 }
 
@@ -659,8 +685,8 @@ PracticeCard* add_practice_card(KelvaraApp& app, QWidget* parent, const Challeng
     }
     item.records_results = true;
     const ProgressState& state = app.progress.state();
-    item.done = std::find(state.completed_challenges.begin(), state.completed_challenges.end(), challenge.id) !=
-                state.completed_challenges.end();
+    item.done = std::find(state.completed_challenges.begin(), state.completed_challenges.end(),
+                          challenge.id) != state.completed_challenges.end();
     if (const bool* passed = state.challenge_last_results.find(challenge.id)) {
         item.last_passed = *passed;
         if (const std::vector<std::string>* failed = state.challenge_failed_tests.find(challenge.id)) {
@@ -687,7 +713,8 @@ PracticeCard* add_practice_card(KelvaraApp& app, QWidget* parent, const PackLess
     return place_card(app, parent, std::move(item));
 }
 
-PracticeCard* add_practice_card(KelvaraApp& app, QWidget* parent, const PackChallenge& challenge, bool practiced) {
+PracticeCard* add_practice_card(KelvaraApp& app, QWidget* parent, const PackChallenge& challenge,
+                                bool practiced) {
     PracticeItem item;
     item.kind = PracticeItem::Kind::PackChallenge;
     item.group = std::string(PACK_ID);

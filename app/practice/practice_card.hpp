@@ -140,6 +140,7 @@ private:
 PracticeCard* add_practice_card(KelvaraApp& app, QWidget* parent, const Lesson& lesson);
 PracticeCard* add_practice_card(KelvaraApp& app, QWidget* parent, const Challenge& challenge);
 PracticeCard* add_practice_card(KelvaraApp& app, QWidget* parent, const PackLesson& lesson, bool done);
-PracticeCard* add_practice_card(KelvaraApp& app, QWidget* parent, const PackChallenge& challenge, bool practiced);
+PracticeCard* add_practice_card(KelvaraApp& app, QWidget* parent, const PackChallenge& challenge,
+                                bool practiced);
 
 }  // namespace kelvara

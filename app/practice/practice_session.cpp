@@ -37,7 +37,8 @@ PracticeSession::~PracticeSession() {
 }
 
 void PracticeSession::start(PracticeRunner& runner, RunRequest request, Mode mode,
-                            std::vector<QString> scripted_input, std::function<void(const RunResult&)> finished) {
+                            std::vector<QString> scripted_input,
+                            std::function<void(const RunResult&)> finished) {
     if (running()) {
         return;
     }
@@ -130,33 +131,35 @@ void PracticeSession::take_events() {
     const auto kib = QString::number(static_cast<qulonglong>(RunLimits{}.output_bytes >> 10));
     for (RunEvent& event : events) {
         switch (event.kind) {
-        case RunEvent::Kind::Out:
-        case RunEvent::Kind::Err: {
-            const auto kind = event.kind == RunEvent::Kind::Out ? ConsolePiece::Kind::Out : ConsolePiece::Kind::Err;
-            printed_ = printed_ || event.kind == RunEvent::Kind::Out;
-            // Neighbouring pieces of one kind become one.
-            if (!pieces.empty() && pieces.back().kind == kind) {
-                pieces.back().text += from_utf8(event.text);
-            } else {
-                pieces.push_back({kind, from_utf8(event.text)});
+            case RunEvent::Kind::Out:
+            case RunEvent::Kind::Err: {
+                const auto kind =
+                    event.kind == RunEvent::Kind::Out ? ConsolePiece::Kind::Out : ConsolePiece::Kind::Err;
+                printed_ = printed_ || event.kind == RunEvent::Kind::Out;
+                // Neighbouring pieces of one kind become one.
+                if (!pieces.empty() && pieces.back().kind == kind) {
+                    pieces.back().text += from_utf8(event.text);
+                } else {
+                    pieces.push_back({kind, from_utf8(event.text)});
+                }
+                break;
             }
-            break;
-        }
-        case RunEvent::Kind::OutCut:
-        case RunEvent::Kind::ErrCut:
-            pieces.push_back({ConsolePiece::Kind::Note,
-                              QStringLiteral("\n[the rest of the output was not shown: only the first %1 KiB of "
-                                             "what a program prints are kept]\n")
-                                  .arg(kib)});
-            break;
-        case RunEvent::Kind::WaitingForInput:
-            waiting_ = true;
-            state = true;
-            break;
-        case RunEvent::Kind::InputRead:
-            waiting_ = false;
-            state = true;
-            break;
+            case RunEvent::Kind::OutCut:
+            case RunEvent::Kind::ErrCut:
+                pieces.push_back(
+                    {ConsolePiece::Kind::Note,
+                     QStringLiteral("\n[the rest of the output was not shown: only the first %1 KiB of "
+                                    "what a program prints are kept]\n")
+                         .arg(kib)});
+                break;
+            case RunEvent::Kind::WaitingForInput:
+                waiting_ = true;
+                state = true;
+                break;
+            case RunEvent::Kind::InputRead:
+                waiting_ = false;
+                state = true;
+                break;
         }
     }
     add_pieces(std::move(pieces));
@@ -230,7 +233,8 @@ PracticeSession& PracticeSessions::session(const std::string& key) {
 void PracticeSessions::stop_unseen() {
     for (auto& [key, session] : sessions_) {
         if (session->running() && session->view() == nullptr) {
-            session->stop(QStringLiteral("Stopped when you left this practice card; the output so far is kept."));
+            session->stop(
+                QStringLiteral("Stopped when you left this practice card; the output so far is kept."));
         }
     }
 }

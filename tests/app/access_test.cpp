@@ -17,8 +17,8 @@
 #include <cmath>
 #include <functional>
 
-#include "app/practice/code_editor.hpp"
 #include "app/desktop.hpp"
+#include "app/practice/code_editor.hpp"
 #include "app/startup.hpp"
 #include "app/style/focus_ring.hpp"
 #include "app/style/palette.hpp"
@@ -102,8 +102,10 @@ TEST_F(Access, TextBoxWithLongContentScrollsItselfFirst) {
         std::function<QAbstractScrollArea*()> box;
     };
     const Case cases[] = {
-        {"Profile", [&] { return static_cast<QAbstractScrollArea*>(root->findChild<QTextEdit*>("address")); }},
-        {"Lessons", [&]() -> QAbstractScrollArea* {
+        {"Profile",
+         [&] { return static_cast<QAbstractScrollArea*>(root->findChild<QTextEdit*>("address")); }},
+        {"Lessons",
+         [&]() -> QAbstractScrollArea* {
              auto* editor = dynamic_cast<ui::CodeEditor*>(root->findChild<QsciScintilla*>());
              if (editor != nullptr) {
                  editor->set_code(QStringLiteral("print(1)\n").repeated(40));
@@ -115,8 +117,8 @@ TEST_F(Access, TextBoxWithLongContentScrollsItselfFirst) {
         SCOPED_TRACE(c.page.toStdString());
         app.reset();
         root.reset();
-        open(c.page, R"({"onboarding_complete": true, "profile_address": ")" + lines.join("\\n").toStdString() +
-                         "\"}");
+        open(c.page, R"({"onboarding_complete": true, "profile_address": ")" +
+                         lines.join("\\n").toStdString() + "\"}");
         QAbstractScrollArea* box = c.box();
         ASSERT_NE(box, nullptr);
         // The editor grows with the code just set: lay the page out, then bring the whole box into view
@@ -219,7 +221,8 @@ TEST_F(Access, FocusRingContrastsWithEveryBackground) {
         const QColor ring = at(focused, c.ring);
         const QColor fill = at(focused, c.fill);
         EXPECT_NE(ring, at(unfocused, c.ring)) << "no ring drawn";
-        EXPECT_GE(contrast(ring, fill), 3.0) << ring.name().toStdString() << " on " << fill.name().toStdString();
+        EXPECT_GE(contrast(ring, fill), 3.0)
+            << ring.name().toStdString() << " on " << fill.name().toStdString();
         EXPECT_EQ(ring, ui::focus_ring_colour(fill));
     }
 }
@@ -232,7 +235,8 @@ TEST_F(Access, ScreenReadersHearWordsAndNamesEverywhere) {
         return spoken != nullptr ? spoken->text(QAccessible::Name) : QString();
     };
     EXPECT_EQ(name_of(button(ui::done_mark(true, "Meet Python"))), "Meet Python, completed");
-    EXPECT_EQ(name_of(button(ui::done_mark(false, "Variables and Values"))), "Variables and Values, not completed");
+    EXPECT_EQ(name_of(button(ui::done_mark(false, "Variables and Values"))),
+              "Variables and Values, not completed");
     app->show_page("Projects");
     EXPECT_EQ(name_of(button(QString::fromUtf8("\U0001F512  Mini Calculator"))), "Mini Calculator, locked");
 
@@ -240,8 +244,8 @@ TEST_F(Access, ScreenReadersHearWordsAndNamesEverywhere) {
     const auto check_every_control = [&](const std::string& where) {
         QApplication::processEvents();
         for (QWidget* widget : root->findChildren<QWidget*>()) {
-            if (qobject_cast<QAbstractButton*>(widget) != nullptr || qobject_cast<QLineEdit*>(widget) != nullptr ||
-                qobject_cast<QTextEdit*>(widget) != nullptr) {
+            if (qobject_cast<QAbstractButton*>(widget) != nullptr ||
+                qobject_cast<QLineEdit*>(widget) != nullptr || qobject_cast<QTextEdit*>(widget) != nullptr) {
                 EXPECT_FALSE(name_of(widget).trimmed().isEmpty())
                     << where << ": " << widget->metaObject()->className();
             }
@@ -313,8 +317,9 @@ TEST_F(Access, MessageBoxTextIsSelectableAndALoneBoxIsCentred) {
         }
         QApplication::processEvents();
         auto* text = box->findChild<QLabel*>("qt_msgbox_label");
-        seen = Seen{box->windowTitle(), text != nullptr ? text->textInteractionFlags() : Qt::NoTextInteraction,
-                    box->frameGeometry().center(), box->screen()->availableGeometry().center()};
+        seen =
+            Seen{box->windowTitle(), text != nullptr ? text->textInteractionFlags() : Qt::NoTextInteraction,
+                 box->frameGeometry().center(), box->screen()->availableGeometry().center()};
         box->done(0);
     };
     QTimer::singleShot(0, look);

@@ -2,19 +2,18 @@
 // bubblewrap: running code, checking solutions, recording the results, keeping the learner's code,
 // and the card's fallbacks when Python or the sandbox is missing.
 
-#include "app/practice/practice_card.hpp"
-
 #include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
-#include <QLineEdit>
-#include <QScrollBar>
 #include <QLayout>
+#include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextEdit>
 
 #include "app/practice/code_editor.hpp"
+#include "app/practice/practice_card.hpp"
 #include "app/sandbox.hpp"
 #include "app/widgets/texts.hpp"
 #include "content/challenges.hpp"
@@ -41,8 +40,9 @@ protected:
         QApplication::processEvents();
         store = std::make_unique<ProgressStore>(progress_path(), [this] { return today; });
         root = std::make_unique<QWidget>();
-        app = std::make_unique<KelvaraApp>(root.get(), *store, desktop, [this] { return today; },
-                                           PackManager(folder.path() / "Kelvara - Trelvan" / "Packs"));
+        app = std::make_unique<KelvaraApp>(
+            root.get(), *store, desktop, [this] { return today; },
+            PackManager(folder.path() / "Kelvara - Trelvan" / "Packs"));
         app->show_page(page);
     }
     // The cards of the page shown (a replaced page waits for deletion without its parent).
@@ -106,15 +106,18 @@ TEST_F(PracticePage, LessonCardRunsTheExampleAndTypesItsInputAtThePrompt) {
 TEST_F(PracticePage, TheConsoleTakesTypedLinesAndEchoesThemAfterTheirPrompts) {
     open("Lessons");
     root->show();
-    editor()->set_code("first = input('First name? ')\nprint('Hello, ' + first + '!')\n"
-                       "second = input('Second? ')\nprint('And', second)\n");
+    editor()->set_code(
+        "first = input('First name? ')\nprint('Hello, ' + first + '!')\n"
+        "second = input('Second? ')\nprint('And', second)\n");
     press("Run");
     QLineEdit* field = card()->input_field();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return output().endsWith("First name? "); }, 20000)) << output().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return output().endsWith("First name? "); }, 20000))
+        << output().toStdString();
     ASSERT_TRUE(field->isEnabled());
     QTest::keyClicks(field, "Maya");
     QTest::keyClick(field, Qt::Key_Return);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return output().endsWith("Second? "); }, 20000)) << output().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return output().endsWith("Second? "); }, 20000))
+        << output().toStdString();
     QTest::keyClicks(field, "Lin");
     QTest::keyClick(field, Qt::Key_Return);
     wait_for_run();
@@ -209,7 +212,8 @@ TEST_F(PracticePage, ARebuiltPageKeepsTheRunningProgramAndItsConsole) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return !card()->running(); }, 20000));
     QApplication::processEvents();
     EXPECT_EQ(output(), "tick\n");
-    EXPECT_TRUE(card_label("practice_status")->text().startsWith("Stopped when you left")) << card_label("practice_status")->text().toStdString();
+    EXPECT_TRUE(card_label("practice_status")->text().startsWith("Stopped when you left"))
+        << card_label("practice_status")->text().toStdString();
 }
 
 TEST_F(PracticePage, RunsLeaveTheCardAsTallAsBeforeAndTheKeyboardOnASafeButton) {
@@ -301,7 +305,8 @@ TEST_F(PracticePage, ChallengeCheckRecordsTheResultWhichTheNextStartShows) {
     EXPECT_EQ(editor()->code(), "def is_even(number):\n    return number == 0");  // the typed code is back
     EXPECT_TRUE(has_label("LAST CHECK"));
     EXPECT_TRUE(has_label(QString::fromUtf8("\u2717  Negative even number")));
-    EXPECT_EQ(card_label("practice_summary")->text(), QStringLiteral("Last check: 2 of %1 checks passed.").arg(total));
+    EXPECT_EQ(card_label("practice_summary")->text(),
+              QStringLiteral("Last check: 2 of %1 checks passed.").arg(total));
 
     editor()->set_code("def is_even(number):\n    return number % 2 == 0");
     press_and_wait("Check solution");
@@ -322,7 +327,8 @@ TEST_F(PracticePage, ChallengeCheckRecordsTheResultWhichTheNextStartShows) {
 TEST_F(PracticePage, VerifiedWorkIsRecordedRightOnTheCardWithoutTheSiteQuestion) {
     // A lesson's task: checked, then marked done through the lesson's own operation.
     open("Lessons");
-    editor()->set_code("print(\"My name is Ada.\")\nprint(\"I want to learn Python because I like puzzles.\")\n");
+    editor()->set_code(
+        "print(\"My name is Ada.\")\nprint(\"I want to learn Python because I like puzzles.\")\n");
     press_and_wait("Check task");
     EXPECT_EQ(card_label("practice_summary")->text(), QString::fromUtf8("Task done \u2713"));
     desktop.answers.push_back(false);  // the question about the next lesson
@@ -410,8 +416,9 @@ TEST_F(PracticePage, WithoutPythonTheCardSaysSoAndOffersTheSandboxSite) {
     settings.python = "/nonexistent/python3";
     app->practice_runner = std::make_shared<PracticeRunner>(settings);
     app->show_page("Challenges");
-    const QString sentence = "Python 3 was not found on this computer, so code cannot run here; practise on " +
-                             SANDBOX_SITE_NAME + " instead.";
+    const QString sentence =
+        "Python 3 was not found on this computer, so code cannot run here; practise on " + SANDBOX_SITE_NAME +
+        " instead.";
     EXPECT_TRUE(has_label(sentence));
     EXPECT_EQ(card()->editor(), nullptr);
     EXPECT_EQ(button("Run"), nullptr);
@@ -438,8 +445,9 @@ TEST_F(PracticePage, WithoutBubblewrapTheCardSaysItRunsWithoutIsolation) {
     settings.bwrap.reset();
     app->practice_runner = std::make_shared<PracticeRunner>(settings);
     app->show_page("Lessons");
-    const QString note = "Runs without isolation: bubblewrap is not available here, so your code can reach your "
-                         "files and the network. The time and memory limits still apply.";
+    const QString note =
+        "Runs without isolation: bubblewrap is not available here, so your code can reach your "
+        "files and the network. The time and memory limits still apply.";
     ASSERT_NE(label(note), nullptr);
     press_and_wait("Run");
     EXPECT_TRUE(output().startsWith("Hello"));

@@ -13,6 +13,7 @@
 
 #include "app/practice/code_editor.hpp"
 #include "app/practice/practice_card.hpp"
+#include "app/widgets/texts.hpp"
 #include "learning_fixture.hpp"
 
 namespace kelvara::testing {

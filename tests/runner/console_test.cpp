@@ -58,8 +58,9 @@ public:
     // Waits until the console shows `text`; false when the run ended or 20 s passed first.
     bool wait_for_text(const std::string& text) {
         std::unique_lock lock(mutex_);
-        return changed_.wait_for(lock, 20s, [&] { return shown_.find(text) != std::string::npos || result_; }) &&
-               shown_.find(text) != std::string::npos;
+        return changed_.wait_for(lock, 20s, [&] {
+            return shown_.find(text) != std::string::npos || result_;
+        }) && shown_.find(text) != std::string::npos;
     }
     bool wait_for_waits(int count) {
         std::unique_lock lock(mutex_);
