@@ -5,8 +5,12 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QImage>
+#include <QLineEdit>
+#include <QMetaObject>
 #include <QPixmap>
+#include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -14,10 +18,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 
 #include "app/desktop.hpp"
-#include "app/practice/code_editor.hpp"
 #include "app/kelvara_app.hpp"
+#include "app/practice/code_editor.hpp"
 #include "app/practice/practice_card.hpp"
 #include "content/curriculum.hpp"
 #include "content/games.hpp"
@@ -132,19 +137,69 @@ int main(int argc, char** argv) {
     app._select_pack_section("lesson");
     saved = saved && save(root, output + "/my-packs-lesson.png");
 
-    // The practice card of a challenge after a check that passes two checks of three.
-    app._select_challenge(1);
-    const auto cards = app.body->findChildren<QFrame*>(QStringLiteral("practice_card"));
-    if (cards.size() == 1) {
-        auto* card = static_cast<kelvara::PracticeCard*>(cards.front());
-        card->editor()->set_code(QStringLiteral("def is_even(number):\n    return number == 0\n"));
-        card->run(true);
-        while (card->running()) {
+    // Lets the event loop run until `done` holds (a run's output arrives through it), for at most 20 s.
+    auto wait_until = [](const std::function<bool()>& done) {
+        QElapsedTimer clock;
+        clock.start();
+        while (!done() && clock.elapsed() < 20000) {
             QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
         }
         QApplication::processEvents();
-        app.canvas->verticalScrollBar()->setValue(card->mapTo(app.body, QPoint(0, 0)).y() - 90);
+    };
+    auto practice_card = [&app]() -> kelvara::PracticeCard* {
+        const auto cards = app.body->findChildren<QFrame*>(QStringLiteral("practice_card"));
+        return cards.size() == 1 ? static_cast<kelvara::PracticeCard*>(cards.front()) : nullptr;
+    };
+    // Scrolls the page so that the card's editor is near the top.
+    auto show_card = [&app](kelvara::PracticeCard* card) {
+        QApplication::processEvents();
+        app.canvas->verticalScrollBar()->setValue(card->editor()->mapTo(app.body, QPoint(0, 0)).y() - 60);
+        QApplication::processEvents();
+    };
+
+    // The practice card of a challenge after a check that passes two checks of the challenge's own: the
+    // failures say what the code gave and what was expected.
+    app._select_challenge(1);
+    if (kelvara::PracticeCard* card = practice_card()) {
+        card->editor()->set_code(QStringLiteral("def is_even(number):\n    return number == 0\n"));
+        card->run(true);
+        wait_until([card] { return !card->running(); });
+        app.canvas->verticalScrollBar()->setValue(card->mapTo(app.body, QPoint(0, 0)).y() + 330);
+        QApplication::processEvents();
         saved = saved && save(root, output + "/practice.png");
+    }
+
+    // A lesson's console: a program that asks twice, one answer typed and echoed after its prompt, the
+    // second prompt waiting.
+    app.lesson_index = 2;
+    app.show_page("Lessons");
+    if (kelvara::PracticeCard* card = practice_card()) {
+        card->editor()->set_code(
+            QStringLiteral("name = input(\"What is your first name? \")\n"
+                           "print(\"Hello, \" + name + \"!\")\n"
+                           "town = input(\"Where do you live? \")\n"
+                           "print(name, \"lives in\", town)\n"));
+        card->run();
+        wait_until([card] { return card->output_box()->toPlainText().endsWith(QStringLiteral("name? ")); });
+        card->input_field()->setText(QStringLiteral("Maya"));
+        QMetaObject::invokeMethod(card->input_field(), "returnPressed");
+        wait_until([card] { return card->output_box()->toPlainText().endsWith(QStringLiteral("live? ")); });
+        card->input_field()->setText(QStringLiteral("Lund"));
+        show_card(card);
+        saved = saved && save(root, output + "/practice-console.png");
+        card->stop();
+        wait_until([card] { return !card->running(); });
+
+        // A program stopped by the learner: what it printed stays, with the reason.
+        card->editor()->set_code(
+            QStringLiteral("import time\n\nfor i in range(1, 6):\n    print(\"tick\", i)\n"
+                           "    time.sleep(1)\n"));
+        card->run();
+        wait_until([card] { return card->output_box()->toPlainText().contains(QStringLiteral("tick 2")); });
+        card->stop();
+        wait_until([card] { return !card->running(); });
+        show_card(card);
+        saved = saved && save(root, output + "/practice-stopped.png");
     }
 
     app.show_page("Lessons");

@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "app/kelvara_app.hpp"
+#include "app/practice/checks_view.hpp"
 #include "app/practice/code_editor.hpp"
 #include "app/practice/console_view.hpp"
 #include "app/sandbox.hpp"
@@ -112,6 +113,16 @@ void take_result(KelvaraApp& app, const PracticeItem& item, PracticeSession& ses
                                         " Your program printed nothing: to try your function, call "
                                         "it with print(), or press Check solution.")
                                   : QStringLiteral(" Your program printed nothing.");
+        }
+    }
+    if (check && !item.records_results) {
+        // Lessons and pack items keep their last check beside the learner's code.
+        try {
+            CodeFiles::beside(app.progress.path())
+                .save_check(item.group, item.id, {result.all_checks_pass(), result.failed_labels()});
+        } catch (const IoError& error) {
+            session.status +=
+                QStringLiteral(" The result could not be saved: %1").arg(QString::fromUtf8(error.what()));
         }
     }
     if (check && item.records_results) {
@@ -503,110 +514,23 @@ void PracticeCard::show_result() {
 }
 
 void PracticeCard::show_checks(const std::vector<CheckOutcome>& checks, bool fresh, const RunResult* result) {
-    clear_slot(checks_panel_);
-    const auto passed = static_cast<int>(std::count_if(
-        checks.begin(), checks.end(), [](const CheckOutcome& c) { return c.status == CheckStatus::Pass; }));
-    const int total = static_cast<int>(checks.size());
-    const bool never_checked = !fresh && !item_.last_passed;
-    card_caption(checks_panel_,
-                 fresh || never_checked ? QStringLiteral("CHECKS") : QStringLiteral("LAST CHECK"), false, 10,
-                 4);
-    for (const CheckOutcome& outcome : checks) {
-        const bool ok = outcome.status == CheckStatus::Pass;
-        const bool pending = never_checked;
-        QString text = (pending ? QStringLiteral("\u25CB  ")
-                        : ok    ? QStringLiteral("\u2713  ")
-                                : QStringLiteral("\u2717  ")) +
-                       from_utf8(outcome.label);
-        if (outcome.status == CheckStatus::Timeout && fresh) {
-            text += QStringLiteral("  \u2014  the checks ran out of time here");
-        } else if (outcome.status == CheckStatus::NotRun && fresh) {
-            text += QStringLiteral("  \u2014  not reached");
-        }
-        QLabel* line = wrapped_label(checks_panel_, text,
-                                     pending ? INK
-                                     : ok    ? GREEN
-                                             : WARNING_BROWN,
-                                     ui::font(Face::Body, 10));
-        line->setAccessibleName((pending ? QStringLiteral("Not checked yet: ")
-                                 : ok    ? QStringLiteral("Passed: ")
-                                         : QStringLiteral("Failed: ")) +
-                                from_utf8(outcome.label));
-        place(checks_panel_, line, 2, 0, Anchor::Fill);
-        // What the learner's code gave against what was expected, or the error it met, in Python's
-        // own notation under the check.
-        QString more;
-        if (outcome.status == CheckStatus::Fail) {
-            more = from_utf8(!outcome.feedback.empty() ? outcome.feedback : outcome.detail);
-        } else if (outcome.status == CheckStatus::Error) {
-            more = from_utf8(!outcome.traceback.empty() ? outcome.traceback : outcome.detail).trimmed();
-        }
-        if (fresh && !more.isEmpty()) {
-            QLabel* detail = wrapped_label(checks_panel_, more, INK, ui::font(Face::Code, 9));
-            detail->setObjectName(QStringLiteral("practice_check_detail"));
-            detail->setTextInteractionFlags(Qt::TextSelectableByMouse);
-            place(checks_panel_, detail, 1, 2, Anchor::Fill);
-            detail->setContentsMargins(22, 0, 0, 0);
-        }
-    }
-    QString summary;
-    const bool program_failed = result != nullptr && (result->error || result->stopped != StopReason::None);
-    if (never_checked) {
-        summary = QStringLiteral("Press %1 to run these checks on your code.").arg(check_label());
-    } else if (program_failed) {
-        summary =
-            QStringLiteral("%1 of %2 checks pass, but your program did not finish: %3 Mend that first.")
-                .arg(passed)
-                .arg(total)
-                .arg(result->error ? QStringLiteral("it ended with %1.").arg(from_utf8(result->error->type))
-                                   : QStringLiteral("it was stopped."));
-    } else if (passed == total && total > 0) {
-        if (!item_.is_challenge()) {
-            summary =
-                fresh ? QStringLiteral("Task done \u2713") : QStringLiteral("Last check: task done \u2713");
-        } else {
-            summary = !fresh ? QStringLiteral("Last check: every check passed.")
-                      : item_.done
-                          ? QStringLiteral("Every check passes.")
-                          : QStringLiteral(
-                                "Every check passes! Press \u201CMark as practiced\u201D to record it as "
-                                "practiced.");
-        }
-    } else {
-        summary = (fresh ? QStringLiteral("%1 of %2 checks pass.")
-                         : QStringLiteral("Last check: %1 of %2 checks passed."))
-                      .arg(passed)
-                      .arg(total);
-    }
-    const bool all = passed == total && total > 0 && !program_failed && !never_checked;
-    QLabel* summary_label =
-        wrapped_label(checks_panel_, summary, all ? GREEN : INK, ui::font(Face::Semibold, 10));
-    summary_label->setObjectName(QStringLiteral("practice_summary"));
-    place(checks_panel_, summary_label, 6, 0, Anchor::Fill);
-    // Verified here, so the item can be recorded as done right here, through the same operation.
-    if (fresh && all && !item_.done && item_.mark_done) {
-        QPushButton* mark = primary_button(checks_panel_,
-                                           item_.is_challenge() ? QStringLiteral("Mark as practiced \u2713")
-                                                                : QStringLiteral("Mark task done \u2713"),
-                                           item_.mark_done);
-        mark->setObjectName(QStringLiteral("practice_mark_done"));
-        place(checks_panel_, mark, 8, 0, Anchor::Left);
-    }
+    ChecksShown shown;
+    shown.checks = checks;
+    shown.when = fresh               ? ChecksShown::When::Fresh
+                 : item_.last_passed ? ChecksShown::When::Last
+                                     : ChecksShown::When::NotYet;
+    shown.result = result;
+    shown.challenge = item_.is_challenge();
+    shown.done = item_.done;
+    shown.check_label = check_label();
+    shown.mark_done = item_.mark_done;
+    ui::show_checks(checks_panel_, shown);
 }
 
 QWidget* PracticeCard::make_slot() {
     QWidget* slot = frame(content_, SURFACE);
     place(content_, slot, 0, 0, Anchor::Fill);
     return slot;
-}
-
-void PracticeCard::clear_slot(QWidget* slot) {
-    // The spacing around each widget is an item of the layout too: both go, or empty space grows.
-    QLayout* layout = slot->layout();
-    while (QLayoutItem* item = layout->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
 }
 
 QLabel* PracticeCard::wrapped_label(QWidget* parent, const QString& text, const QColor& colour,
@@ -638,98 +562,6 @@ void PracticeCard::show_isolation_note() {
                                 "code can reach your files and the network. The time and memory "
                                 "limits still apply."));
     }
-}
-
-// ---- The one call of each page ------------------------------------------------------------------
-
-namespace {
-
-PracticeCard* place_card(KelvaraApp& app, QWidget* parent, PracticeItem item) {
-    auto* practice = new PracticeCard(app, parent, std::move(item));
-    place(parent, practice, 12, 0, Anchor::Fill);
-    return practice;
-}
-
-}  // namespace
-
-PracticeCard* add_practice_card(KelvaraApp& app, QWidget* parent, const Lesson& lesson) {
-    PracticeItem item;
-    item.kind = PracticeItem::Kind::Lesson;
-    item.group = "lessons";
-    item.id = std::string(lesson.id);
-    item.original_code = qs(lesson.example);
-    item.example_input = lesson.example_input ? qs(*lesson.example_input) : QString();
-    for (const PracticeCheckDef& check : lesson_task_checks(lesson.id)) {
-        item.checks.push_back({std::string(check.label), std::string(check.expression)});
-    }
-    item.check_input = std::string(lesson_task_input(lesson.id));
-    const auto& done = app.progress.state().completed_lessons;
-    item.done = std::find(done.begin(), done.end(), lesson.id) != done.end();
-    // The lesson page's own "Mark task done", for the lesson it shows.
-    item.mark_done = [&app] { app._complete_lesson(); };
-    return place_card(app, parent, std::move(item));
-}
-
-PracticeCard* add_practice_card(KelvaraApp& app, QWidget* parent, const Challenge& challenge) {
-    PracticeItem item;
-    item.kind = PracticeItem::Kind::Challenge;
-    item.group = "challenges";
-    item.id = std::string(challenge.id);
-    item.original_code = qs(challenge.starter_code);
-    // The challenge's own tests first, then the added ones.
-    for (const ChallengeTest& test : challenge.tests) {
-        item.checks.push_back({std::string(test.label), std::string(test.expression)});
-    }
-    for (const PracticeCheckDef& check : extra_challenge_checks(challenge.id)) {
-        item.checks.push_back({std::string(check.label), std::string(check.expression)});
-    }
-    item.records_results = true;
-    const ProgressState& state = app.progress.state();
-    item.done = std::find(state.completed_challenges.begin(), state.completed_challenges.end(),
-                          challenge.id) != state.completed_challenges.end();
-    if (const bool* passed = state.challenge_last_results.find(challenge.id)) {
-        item.last_passed = *passed;
-        if (const std::vector<std::string>* failed = state.challenge_failed_tests.find(challenge.id)) {
-            item.last_failed = *failed;
-        }
-    }
-    const std::string id(challenge.id);
-    item.mark_done = [&app, id] { app._mark_challenge_practiced(id, true); };
-    return place_card(app, parent, std::move(item));
-}
-
-PracticeCard* add_practice_card(KelvaraApp& app, QWidget* parent, const PackLesson& lesson, bool done) {
-    PracticeItem item;
-    item.kind = PracticeItem::Kind::PackLesson;
-    item.group = std::string(PACK_ID);
-    item.id = lesson.id;
-    item.original_code = qs(lesson.example);
-    for (const PackChallengeTest& check : lesson.task_checks) {
-        item.checks.push_back({check.label, check.expression});
-    }
-    item.done = done;
-    const std::string id = lesson.id;
-    item.mark_done = [&app, id] { app._complete_pack_lesson(id); };
-    return place_card(app, parent, std::move(item));
-}
-
-PracticeCard* add_practice_card(KelvaraApp& app, QWidget* parent, const PackChallenge& challenge,
-                                bool practiced) {
-    PracticeItem item;
-    item.kind = PracticeItem::Kind::PackChallenge;
-    item.group = std::string(PACK_ID);
-    item.id = challenge.id;
-    item.original_code = qs(challenge.starter_code);
-    for (const PackChallengeTest& test : challenge.tests) {
-        item.checks.push_back({test.label, test.expression});
-    }
-    for (const PackChallengeTest& test : challenge.extra_tests) {
-        item.checks.push_back({test.label, test.expression});
-    }
-    item.done = practiced;
-    const std::string id = challenge.id;
-    item.mark_done = [&app, id] { app._mark_pack_challenge_practiced(id, true); };
-    return place_card(app, parent, std::move(item));
 }
 
 }  // namespace kelvara

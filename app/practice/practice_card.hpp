@@ -100,7 +100,6 @@ private:
     QString check_label() const;
     void show_checks(const std::vector<CheckOutcome>& checks, bool fresh, const RunResult* result);
     QWidget* make_slot();
-    static void clear_slot(QWidget* slot);
     QLabel* wrapped_label(QWidget* parent, const QString& text, const QColor& colour, const QFont& font);
     void set_note(QWidget* slot, const QString& text);
     void set_explanation(const QString& text);

@@ -4,10 +4,12 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextEdit>
@@ -240,6 +242,52 @@ TEST_F(PracticePage, RunsLeaveTheCardAsTallAsBeforeAndTheKeyboardOnASafeButton) 
     EXPECT_EQ(desktop.boxes.size(), 0u);
 }
 
+TEST_F(PracticePage, ARunClearsTheOldResultAtOnceAndBringsTheConsoleIntoView) {
+    open("Lessons");
+    root->resize(1100, 760);
+    root->show();
+    editor()->set_code("print(1/0)");
+    press_and_wait("Run");
+    ASSERT_NE(explanation(), "");
+    app->canvas->verticalScrollBar()->setValue(0);
+    QApplication::processEvents();
+
+    editor()->set_code("import time\ntime.sleep(1)\nprint('late')");
+    press("Run");
+    // The previous output and sentence are gone before the new program prints anything.
+    EXPECT_EQ(output(), "");
+    EXPECT_EQ(explanation(), "");
+    EXPECT_EQ(editor()->marked_line(), 0);
+    QApplication::processEvents();
+    const QWidget* console = card()->output_box();
+    const QRect shown(console->mapTo(app->canvas->viewport(), QPoint(0, 0)), console->size());
+    EXPECT_TRUE(app->canvas->viewport()->rect().intersects(shown));
+    EXPECT_GE(shown.top(), 0);
+    wait_for_run();
+
+    // The card's sentences wrap at the card's width, not at a fixed one.
+    QLabel* status = card_label("practice_status");
+    EXPECT_TRUE(status->wordWrap());
+    EXPECT_EQ(status->maximumWidth(), QWIDGETSIZE_MAX);
+}
+
+TEST_F(PracticePage, TheEditorAndTheConsoleDrawAFocusRing) {
+    open("Lessons");
+    root->show();
+    for (QWidget* box : std::vector<QWidget*>{editor(), card()->output_box()}) {
+        QWidget* ring_frame = box->parentWidget();
+        QApplication::processEvents();
+        const QImage without = ring_frame->grab().toImage();
+        box->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        const QImage with = ring_frame->grab().toImage();
+        // The ring lies in the frame's margin, around the box.
+        EXPECT_NE(with.pixel(1, with.height() / 2), without.pixel(1, without.height() / 2))
+            << box->objectName().toStdString();
+        box->clearFocus();
+    }
+}
+
 TEST_F(PracticePage, TheEditorGrowsWithItsCodeAndScrollsSidewaysOnlyForLongLines) {
     open("Lessons");
     root->show();
@@ -359,6 +407,24 @@ TEST_F(PracticePage, VerifiedWorkIsRecordedRightOnTheCardWithoutTheSiteQuestion)
     EXPECT_TRUE(card_label("practice_summary")->text().contains("it ended with EOFError"))
         << card_label("practice_summary")->text().toStdString();
     EXPECT_FALSE(*saved_state().challenge_last_results.find("even-check"));
+}
+
+TEST_F(PracticePage, ATaskCheckIsKeptBesideTheCodeAndLeavesTheProgressFileAlone) {
+    open("Lessons");
+    const std::string progress_before = read_text(progress_path());
+    press_and_wait("Check task");  // the example does not do the task
+    const QString summary = card_label("practice_summary")->text();
+    EXPECT_TRUE(summary.contains(" checks pass")) << summary.toStdString();
+    EXPECT_EQ(read_text(progress_path()), progress_before);
+    const fs::path record = CodeFiles::beside(progress_path()).check_path_for("lessons", "hello-python");
+    ASSERT_TRUE(fs::exists(record));
+    EXPECT_EQ((fs::status(record).permissions() & fs::perms::all),
+              fs::perms::owner_read | fs::perms::owner_write);
+
+    restart("Lessons");
+    EXPECT_TRUE(has_label("LAST CHECK"));
+    EXPECT_TRUE(card_label("practice_summary")->text().startsWith("Last check: "))
+        << card_label("practice_summary")->text().toStdString();
 }
 
 TEST_F(PracticePage, ACheckWhoseResultCannotBeSavedSaysSo) {

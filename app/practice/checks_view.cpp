@@ -1,0 +1,132 @@
+#include "app/practice/checks_view.hpp"
+
+#include <QLabel>
+#include <QLayout>
+#include <QPushButton>
+#include <algorithm>
+
+#include "app/style/fonts.hpp"
+#include "app/style/palette.hpp"
+#include "app/widgets/card.hpp"
+#include "app/widgets/flat_button.hpp"
+#include "app/widgets/layout.hpp"
+#include "app/widgets/text_label.hpp"
+
+namespace kelvara::ui {
+
+namespace {
+
+QString from_utf8(const std::string& text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Wrapped at the card's width, however wide the window.
+QLabel* wrapped(QWidget* parent, const QString& text, const QColor& colour, const QFont& font) {
+    return text_label(parent, text, colour, font, QWIDGETSIZE_MAX);
+}
+
+}  // namespace
+
+void clear_slot(QWidget* slot) {
+    // The spacing around each widget is an item of the layout too: both go, or empty space grows.
+    QLayout* layout = slot->layout();
+    while (QLayoutItem* item = layout->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+}
+
+void show_checks(QWidget* panel, const ChecksShown& shown) {
+    clear_slot(panel);
+    const std::vector<CheckOutcome>& checks = shown.checks;
+    const bool fresh = shown.when == ChecksShown::When::Fresh;
+    const RunResult* result = shown.result;
+    const auto passed = static_cast<int>(std::count_if(
+        checks.begin(), checks.end(), [](const CheckOutcome& c) { return c.status == CheckStatus::Pass; }));
+    const int total = static_cast<int>(checks.size());
+    const bool never_checked = shown.when == ChecksShown::When::NotYet;
+    card_caption(panel, fresh || never_checked ? QStringLiteral("CHECKS") : QStringLiteral("LAST CHECK"),
+                 false, 10, 4);
+    for (const CheckOutcome& outcome : checks) {
+        const bool ok = outcome.status == CheckStatus::Pass;
+        const bool pending = never_checked;
+        QString text = (pending ? QStringLiteral("\u25CB  ")
+                        : ok    ? QStringLiteral("\u2713  ")
+                                : QStringLiteral("\u2717  ")) +
+                       from_utf8(outcome.label);
+        if (outcome.status == CheckStatus::Timeout && fresh) {
+            text += QStringLiteral("  \u2014  the checks ran out of time here");
+        } else if (outcome.status == CheckStatus::NotRun && fresh) {
+            text += QStringLiteral("  \u2014  not reached");
+        }
+        QLabel* line = wrapped(panel, text,
+                               pending ? INK
+                               : ok    ? GREEN
+                                       : WARNING_BROWN,
+                               ui::font(Face::Body, 10));
+        line->setAccessibleName((pending ? QStringLiteral("Not checked yet: ")
+                                 : ok    ? QStringLiteral("Passed: ")
+                                         : QStringLiteral("Failed: ")) +
+                                from_utf8(outcome.label));
+        place(panel, line, 2, 0, Anchor::Fill);
+        // What the learner's code gave against what was expected, or the error it met, in Python's
+        // own notation under the check.
+        QString more;
+        if (outcome.status == CheckStatus::Fail) {
+            more = from_utf8(!outcome.feedback.empty() ? outcome.feedback : outcome.detail);
+        } else if (outcome.status == CheckStatus::Error) {
+            more = from_utf8(!outcome.traceback.empty() ? outcome.traceback : outcome.detail).trimmed();
+        }
+        if (fresh && !more.isEmpty()) {
+            QLabel* detail = wrapped(panel, more, INK, ui::font(Face::Code, 9));
+            detail->setObjectName(QStringLiteral("practice_check_detail"));
+            detail->setTextInteractionFlags(Qt::TextSelectableByMouse);
+            place(panel, detail, 1, 2, Anchor::Fill);
+            detail->setContentsMargins(22, 0, 0, 0);
+        }
+    }
+    QString summary;
+    const bool program_failed = result != nullptr && (result->error || result->stopped != StopReason::None);
+    if (never_checked) {
+        summary = QStringLiteral("Press %1 to run these checks on your code.").arg(shown.check_label);
+    } else if (program_failed) {
+        summary =
+            QStringLiteral("%1 of %2 checks pass, but your program did not finish: %3 Mend that first.")
+                .arg(passed)
+                .arg(total)
+                .arg(result->error ? QStringLiteral("it ended with %1.").arg(from_utf8(result->error->type))
+                                   : QStringLiteral("it was stopped."));
+    } else if (passed == total && total > 0) {
+        if (!shown.challenge) {
+            summary =
+                fresh ? QStringLiteral("Task done \u2713") : QStringLiteral("Last check: task done \u2713");
+        } else {
+            summary = !fresh ? QStringLiteral("Last check: every check passed.")
+                      : shown.done
+                          ? QStringLiteral("Every check passes.")
+                          : QStringLiteral(
+                                "Every check passes! Press \u201CMark as practiced\u201D to record it as "
+                                "practiced.");
+        }
+    } else {
+        summary = (fresh ? QStringLiteral("%1 of %2 checks pass.")
+                         : QStringLiteral("Last check: %1 of %2 checks passed."))
+                      .arg(passed)
+                      .arg(total);
+    }
+    const bool all = passed == total && total > 0 && !program_failed && !never_checked;
+    QLabel* summary_label = wrapped(panel, summary, all ? GREEN : INK, ui::font(Face::Semibold, 10));
+    summary_label->setObjectName(QStringLiteral("practice_summary"));
+    place(panel, summary_label, 6, 0, Anchor::Fill);
+    // Verified here, so the item can be recorded as done right here, through the same operation.
+    if (fresh && all && !shown.done && shown.mark_done) {
+        QPushButton* mark = primary_button(panel,
+                                           shown.challenge ? QStringLiteral("Mark as practiced \u2713")
+                                                           : QStringLiteral("Mark task done \u2713"),
+                                           shown.mark_done);
+        mark->setObjectName(QStringLiteral("practice_mark_done"));
+        place(panel, mark, 8, 0, Anchor::Left);
+    }
+}
+
+}  // namespace kelvara::ui

@@ -1,0 +1,35 @@
+#pragma once
+
+// The list of an item's checks on the practice card: each with ✓, ✗ or ○ (not checked yet), under a
+// failed one what the code gave against what was expected (or the error it met), a summary that
+// never calls a program that failed "all pass", and, once everything passed, the button that records
+// the item as done right there.
+
+#include <QString>
+#include <functional>
+#include <vector>
+
+#include "runner/practice_runner.hpp"
+
+class QWidget;
+
+namespace kelvara::ui {
+
+struct ChecksShown {
+    enum class When { NotYet, Last, Fresh };
+    std::vector<CheckOutcome> checks;
+    When when = When::NotYet;
+    const RunResult* result = nullptr;  // the run of a fresh check
+    bool challenge = false;
+    bool done = false;    // the item is recorded as done already
+    QString check_label;  // "Check solution" or "Check task"
+    std::function<void()> mark_done;
+};
+
+// Fills `panel` (a slot of the card) with `shown`, replacing what it held.
+void show_checks(QWidget* panel, const ChecksShown& shown);
+
+// Empties a slot of the card: its widgets and the spacing around them.
+void clear_slot(QWidget* slot);
+
+}  // namespace kelvara::ui

@@ -1,0 +1,116 @@
+// The one call each page makes for its practice card: what a lesson, a challenge or a pack item
+// practises, checks and records.
+
+#include <algorithm>
+
+#include "app/kelvara_app.hpp"
+#include "app/practice/practice_card.hpp"
+#include "app/widgets/layout.hpp"
+#include "app/widgets/texts.hpp"
+#include "content/challenges.hpp"
+#include "content/curriculum.hpp"
+#include "content/practice_checks.hpp"
+#include "packs/packs.hpp"
+
+namespace kelvara {
+
+using namespace ui;
+
+namespace {
+
+PracticeCard* place_card(KelvaraApp& app, QWidget* parent, PracticeItem item) {
+    if (!item.records_results && !item.checks.empty()) {
+        if (const std::optional<CheckRecord> last =
+                CodeFiles::beside(app.progress.path()).load_check(item.group, item.id)) {
+            item.last_passed = last->passed;
+            item.last_failed = last->failed;
+        }
+    }
+    auto* practice = new PracticeCard(app, parent, std::move(item));
+    place(parent, practice, 12, 0, Anchor::Fill);
+    return practice;
+}
+
+}  // namespace
+
+PracticeCard* add_practice_card(KelvaraApp& app, QWidget* parent, const Lesson& lesson) {
+    PracticeItem item;
+    item.kind = PracticeItem::Kind::Lesson;
+    item.group = "lessons";
+    item.id = std::string(lesson.id);
+    item.original_code = qs(lesson.example);
+    item.example_input = lesson.example_input ? qs(*lesson.example_input) : QString();
+    for (const PracticeCheckDef& check : lesson_task_checks(lesson.id)) {
+        item.checks.push_back({std::string(check.label), std::string(check.expression)});
+    }
+    item.check_input = std::string(lesson_task_input(lesson.id));
+    const auto& done = app.progress.state().completed_lessons;
+    item.done = std::find(done.begin(), done.end(), lesson.id) != done.end();
+    // The lesson page's own "Mark task done", for the lesson it shows.
+    item.mark_done = [&app] { app._complete_lesson(); };
+    return place_card(app, parent, std::move(item));
+}
+
+PracticeCard* add_practice_card(KelvaraApp& app, QWidget* parent, const Challenge& challenge) {
+    PracticeItem item;
+    item.kind = PracticeItem::Kind::Challenge;
+    item.group = "challenges";
+    item.id = std::string(challenge.id);
+    item.original_code = qs(challenge.starter_code);
+    // The challenge's own tests first, then the added ones.
+    for (const ChallengeTest& test : challenge.tests) {
+        item.checks.push_back({std::string(test.label), std::string(test.expression)});
+    }
+    for (const PracticeCheckDef& check : extra_challenge_checks(challenge.id)) {
+        item.checks.push_back({std::string(check.label), std::string(check.expression)});
+    }
+    item.records_results = true;
+    const ProgressState& state = app.progress.state();
+    item.done = std::find(state.completed_challenges.begin(), state.completed_challenges.end(),
+                          challenge.id) != state.completed_challenges.end();
+    if (const bool* passed = state.challenge_last_results.find(challenge.id)) {
+        item.last_passed = *passed;
+        if (const std::vector<std::string>* failed = state.challenge_failed_tests.find(challenge.id)) {
+            item.last_failed = *failed;
+        }
+    }
+    const std::string id(challenge.id);
+    item.mark_done = [&app, id] { app._mark_challenge_practiced(id, true); };
+    return place_card(app, parent, std::move(item));
+}
+
+PracticeCard* add_practice_card(KelvaraApp& app, QWidget* parent, const PackLesson& lesson, bool done) {
+    PracticeItem item;
+    item.kind = PracticeItem::Kind::PackLesson;
+    item.group = std::string(PACK_ID);
+    item.id = lesson.id;
+    item.original_code = qs(lesson.example);
+    for (const PackChallengeTest& check : lesson.task_checks) {
+        item.checks.push_back({check.label, check.expression});
+    }
+    item.done = done;
+    const std::string id = lesson.id;
+    item.mark_done = [&app, id] { app._complete_pack_lesson(id); };
+    return place_card(app, parent, std::move(item));
+}
+
+PracticeCard* add_practice_card(KelvaraApp& app, QWidget* parent, const PackChallenge& challenge,
+                                bool practiced) {
+    PracticeItem item;
+    item.kind = PracticeItem::Kind::PackChallenge;
+    item.group = std::string(PACK_ID);
+    item.id = challenge.id;
+    item.original_code = qs(challenge.starter_code);
+    for (const PackChallengeTest& test : challenge.tests) {
+        item.checks.push_back({test.label, test.expression});
+    }
+    for (const PackChallengeTest& test : challenge.extra_tests) {
+        item.checks.push_back({test.label, test.expression});
+    }
+    item.done = practiced;
+    const std::string id = challenge.id;
+    item.mark_done = [&app, id] { app._mark_pack_challenge_practiced(id, true); };
+    return place_card(app, parent, std::move(item));
+}
+
+}  // namespace kelvara
