@@ -29,6 +29,7 @@ constexpr const char* WORK_MOUNT = "/sandbox";
 constexpr std::uint64_t WORK_FOLDER_BYTES = 16u << 20;
 constexpr const char* HARNESS_NAME = "kelvara_checks.py";
 constexpr std::chrono::seconds RESOLVE_TIME{20};
+constexpr std::chrono::milliseconds CHECKS_GRACE{2000};
 
 std::string escape_field(const std::string& text) {
     std::string out;
@@ -143,7 +144,9 @@ public:
             return std::nullopt;
         }
         allowance_given_ = true;
-        return checks_time_;
+        // The harness gives a check that ignores its interruption a moment more before it reports the
+        // timeout itself; the run's clock must not end it first.
+        return checks_time_ + CHECKS_GRACE;
     }
 
     bool started() const { return started_; }
@@ -458,7 +461,8 @@ RunResult PracticeRunner::execute(const RunRequest& request, int cancel_fd, int 
             launch.limits = request.limits;
             if (request.checks) {
                 // The checks' work counts on top of the program's.
-                launch.limits.cpu_seconds += static_cast<int>((request.checks_time.count() + 999) / 1000);
+                launch.limits.cpu_seconds += static_cast<int>(
+                    (request.checks_time + CHECKS_GRACE + std::chrono::milliseconds(999)).count() / 1000);
             }
             launch.result_channel = true;
             // Unbuffered, so that what the program prints shows as it prints it and survives a stop.
