@@ -176,9 +176,12 @@ TEST(Harness, ChecksCutShortByTheTimeLimitCountAsFailed) {
     request.code = "def forever():\n    while True:\n        pass";
     request.checks = std::vector<PracticeCheck>{{"first", "True"}, {"stuck", "forever()"}, {"never reached", "True"}};
     request.limits.wall_time = std::chrono::milliseconds(1000);
+    request.checks_time = std::chrono::milliseconds(1500);
     const RunResult result = sandbox().run(request);
-    EXPECT_EQ(result.stopped, StopReason::WallTime);
+    // The checks' own budget ends the stuck one (or, should the harness not manage, the run's clock).
+    EXPECT_FALSE(result.all_checks_pass());
     EXPECT_EQ(result.checks[0].status, CheckStatus::Pass);
+    EXPECT_NE(result.checks[1].status, CheckStatus::Pass);
     EXPECT_EQ(result.checks[2].status, CheckStatus::NotRun);
     EXPECT_EQ(result.failed_labels(), (std::vector<std::string>{"stuck", "never reached"}));
 }
