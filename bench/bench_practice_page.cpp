@@ -9,7 +9,15 @@
 //    run, minus its worst lateness over an equal idle period just before, in the same process;
 //  - a flood of 200,000 printed lines: the UI thread's processor time in each pass of the event loop
 //    (each frame), the worst of them.
+// To tell where a slow frame went, the slowest event of the lateness run and of the flood is shown
+// with the page faults it took, beside a repaint of the whole window with and without a forked copy
+// of the process alive.
 // Prints the figures and a table of targets; exits non-zero when a target is missed.
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -78,6 +86,14 @@ std::vector<double> pair_ratios(const std::vector<double>& a, const std::vector<
     return ratios;
 }
 
+// Page faults the calling thread has taken (a fault that copies a page shared with a forked child
+// also counts here).
+long thread_faults() {
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return usage.ru_minflt + usage.ru_majflt;
+}
+
 double thread_cpu_ms() {
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
@@ -110,6 +126,7 @@ public:
         double ms = 0;
         QEvent::Type type = QEvent::None;
         QString receiver;
+        long faults = 0;
     };
     Slowest slowest;
 
@@ -121,12 +138,13 @@ public:
         const QString name = QString::fromLatin1(receiver->metaObject()->className()) + QLatin1Char(' ') +
                              receiver->objectName();
         ++depth_;
+        const long faults = thread_faults();
         const double before = thread_cpu_ms();
         const bool taken = QApplication::notify(receiver, event);
         const double ms = thread_cpu_ms() - before;
         --depth_;
         if (ms > slowest.ms) {
-            slowest = {ms, type, name.trimmed()};
+            slowest = {ms, type, name.trimmed(), thread_faults() - faults};
         }
         return taken;
     }
@@ -224,17 +242,25 @@ RunTimes time_runs(KelvaraApp& app, const PythonInstall& python) {
     return times;
 }
 
-// The worst lateness (ms) of a repeating timer while `during` runs the event loop.
-double worst_lateness(const std::function<void()>& during) {
+struct Late {
+    double ms = 0;
+    double at_ms = 0;  // when the late tick came, after the start
+};
+
+// The worst lateness of a repeating timer while `during` runs the event loop.
+Late worst_lateness(const std::function<void()>& during) {
     QElapsedTimer clock;
-    double worst = 0;
+    Late worst;
     qint64 last = 0;
     QTimer ticker;
     ticker.setTimerType(Qt::PreciseTimer);
     ticker.setInterval(TICK_MS);
     QObject::connect(&ticker, &QTimer::timeout, [&] {
         const qint64 now = clock.nsecsElapsed();
-        worst = std::max(worst, static_cast<double>(now - last) / 1e6 - TICK_MS);
+        const double late = static_cast<double>(now - last) / 1e6 - TICK_MS;
+        if (late > worst.ms) {
+            worst = {late, static_cast<double>(now) / 1e6};
+        }
         last = now;
     });
     clock.start();
@@ -249,11 +275,13 @@ struct Lateness {
     std::vector<double> run;
     std::vector<double> added;
     std::vector<double> run_ms;
+    std::vector<double> run_at_ms;
+    std::vector<TimedApplication::Slowest> slowest_event;
 };
 
 // A 5 s run that keeps a processor busy and prints ten lines a second, until the wall limit stops
 // it; before it, an idle period as long as the run, timed the same way.
-Lateness time_lateness(KelvaraApp& app) {
+Lateness time_lateness(KelvaraApp& app, TimedApplication& application) {
     app.practice_runner = std::make_shared<PracticeRunner>();
     PracticeCard* card = card_with(app, QStringLiteral("import time\n"
                                                        "while True:\n"
@@ -267,18 +295,21 @@ Lateness time_lateness(KelvaraApp& app) {
     Lateness lateness;
     int idle_ms = static_cast<int>(RunLimits{}.wall_time.count()) + 100;
     for (int round = 0; round < LATENESS_ROUNDS; ++round) {
-        const double idle = worst_lateness([&] { spin_for(idle_ms); });
+        const Late idle = worst_lateness([&] { spin_for(idle_ms); });
         QElapsedTimer clock;
         clock.start();
-        const double run = worst_lateness([&] {
+        application.slowest = {};
+        const Late run = worst_lateness([&] {
             card->run(false);
             spin_until([&] { return !card->running(); });
         });
         const double run_ms = static_cast<double>(clock.nsecsElapsed()) / 1e6;
-        lateness.idle.push_back(idle);
-        lateness.run.push_back(run);
-        lateness.added.push_back(run - idle);
+        lateness.idle.push_back(idle.ms);
+        lateness.run.push_back(run.ms);
+        lateness.added.push_back(run.ms - idle.ms);
         lateness.run_ms.push_back(run_ms);
+        lateness.run_at_ms.push_back(run.at_ms);
+        lateness.slowest_event.push_back(application.slowest);
         // The next idle period as long as this run was.
         idle_ms = static_cast<int>(run_ms);
     }
@@ -354,14 +385,39 @@ Flood time_flood(KelvaraApp& app, TimedApplication& application) {
     return flood;
 }
 
-// The UI thread's processor time of repainting the whole window at once (ms), ten times.
-std::vector<double> time_repaints(QWidget& root) {
+// The UI thread's processor time of repainting the whole window at once (ms), ten times. With
+// `forked_copy`, while a forked copy of this process lives that has not called exec (as a run's
+// reaper is): each page the UI thread then writes first is copied, a fault each.
+std::vector<double> time_repaints(QWidget& root, bool forked_copy) {
+    int hold[2] = {-1, -1};
+    pid_t copy = -1;
+    if (forked_copy) {
+        if (pipe2(hold, O_CLOEXEC) != 0) {
+            return {};
+        }
+        copy = fork();
+        if (copy == 0) {
+            char byte = 0;
+            // Until the parent closes its end.
+            [[maybe_unused]] const ssize_t got = read(hold[0], &byte, 1);
+            _exit(0);
+        }
+        close(hold[0]);
+    }
     std::vector<double> times;
     for (int i = 0; i < 10; ++i) {
+        // Each widget's own area: update() on the window alone leaves out what its children cover.
+        for (QWidget* widget : root.findChildren<QWidget*>()) {
+            widget->update();
+        }
         const double before = thread_cpu_ms();
-        root.repaint();
-        times.push_back(thread_cpu_ms() - before);
         QCoreApplication::processEvents(QEventLoop::AllEvents);
+        times.push_back(thread_cpu_ms() - before);
+    }
+    if (copy > 0) {
+        close(hold[1]);
+        int status = 0;
+        waitpid(copy, &status, 0);
     }
     return times;
 }
@@ -400,9 +456,11 @@ int main(int argc, char** argv) {
             return 2;
         }
         const RunTimes runs = time_runs(app, *python);
-        const Lateness lateness = time_lateness(app);
+        const Lateness lateness = time_lateness(app, application);
         const Flood flood = time_flood(app, application);
-        const std::vector<double> repaints = time_repaints(root);
+        // Only the first repaint after the fork pays for the copies; the rest show the floor.
+        const std::vector<double> repaints = time_repaints(root, false);
+        const std::vector<double> forked_repaints = time_repaints(root, true);
 
         double load[3] = {};
         getloadavg(load, 3);
@@ -426,6 +484,12 @@ int main(int argc, char** argv) {
         for (std::size_t i = 0; i < lateness.run.size(); ++i) {
             std::printf("  round %zu: idle %6.1f   run %6.1f   added %6.1f   (the run took %.0f ms)\n", i + 1,
                         lateness.idle[i], lateness.run[i], lateness.added[i], lateness.run_ms[i]);
+            std::printf(
+                "           the latest tick came %.0f ms after the press; the slowest event: type %d to "
+                "%s, %.2f ms CPU, %ld page faults\n",
+                lateness.run_at_ms[i], static_cast<int>(lateness.slowest_event[i].type),
+                qPrintable(lateness.slowest_event[i].receiver), lateness.slowest_event[i].ms,
+                lateness.slowest_event[i].faults);
         }
         std::printf("\nflood of 200,000 lines: UI thread CPU per event-loop pass (ms)\n");
         for (std::size_t i = 0; i < flood.worst_ms.size(); ++i) {
@@ -440,7 +504,10 @@ int main(int argc, char** argv) {
                 flood.worst_at_ms[i], flood.worst_chars[i], static_cast<int>(flood.slowest_event[i].type),
                 qPrintable(flood.slowest_event[i].receiver), flood.slowest_event[i].ms);
         }
-        std::printf("a repaint of the whole window, UI thread CPU (ms): %s\n", spread(repaints, 2).c_str());
+        std::printf(
+            "a repaint of the whole window, UI thread CPU (ms): %s; the first one after a fork of this "
+            "process (its copy alive): %.2f\n",
+            spread(repaints, 2).c_str(), forked_repaints.empty() ? 0.0 : forked_repaints.front());
         std::printf("load average while measuring: %.1f (processors: %ld)\n", load[0],
                     sysconf(_SC_NPROCESSORS_ONLN));
 
@@ -455,6 +522,8 @@ int main(int argc, char** argv) {
             {"  the most of the rounds (ms)", *std::max_element(lateness.added.begin(), lateness.added.end()),
              0},
             {"a repaint of the whole window, UI thread CPU (ms), median", median(repaints), 0},
+            {"  the first after a fork, its copy alive (ms)",
+             forked_repaints.empty() ? 0.0 : forked_repaints.front(), 0},
             {"flood: most UI thread CPU in one frame (ms)",
              *std::max_element(flood.worst_ms.begin(), flood.worst_ms.end()), FRAME_MS},
         };
