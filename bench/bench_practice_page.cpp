@@ -397,6 +397,7 @@ std::vector<double> time_repaints(QWidget& root, bool forked_copy) {
         }
         copy = fork();
         if (copy == 0) {
+            close(hold[1]);
             char byte = 0;
             // Until the parent closes its end.
             [[maybe_unused]] const ssize_t got = read(hold[0], &byte, 1);
