@@ -300,7 +300,7 @@ ProcessOutcome run_process(const ProcessLaunch& launch, int cancel_fd, ProcessWa
         }
         if (launch.apply_limits) {
             // This process stays as the reaper of the run; the program runs in a child of it.
-            if (become_reaper(highest_fd) != 0) {
+            if (launch.reaper && become_reaper(highest_fd) != 0) {
                 child_fail(report_high);
             }
             const rlimit memory{launch.limits.memory_bytes, launch.limits.memory_bytes};
@@ -375,7 +375,7 @@ ProcessOutcome run_process(const ProcessLaunch& launch, int cancel_fd, ProcessWa
     // the program may have stopped it). Once it has ended, anything left (the program killed the
     // reaper) can only be in the run's cgroup or its process group.
     auto kill_group = [&] {
-        if (launch.apply_limits && !exited) {
+        if (launch.apply_limits && launch.reaper && !exited) {
             ::kill(child, SIGTERM);
             ::kill(child, SIGCONT);
             return;

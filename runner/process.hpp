@@ -62,6 +62,11 @@ struct ProcessLaunch {
     RunLimits limits;
     bool apply_limits = true;  // false: only the wall time applies (finding Python, probes)
     bool result_channel = false;
+    // Under limits, whether a reaper stands between us and the program. A sandbox with process numbers
+    // of its own ends everything in it with its first process and needs none; the reaper is a copy of
+    // this process that never calls exec, and while it lives every page the application writes to is
+    // copied first, which costs the window whole frames.
+    bool reaper = true;
 };
 
 struct ProcessOutcome {

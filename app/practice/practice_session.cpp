@@ -70,8 +70,16 @@ void PracticeSession::start(PracticeRunner& runner, RunRequest request, Mode mod
             QMetaObject::invokeMethod(
                 this,
                 [this, serial] {
-                    if (serial == serial_ && !frame_timer_->isActive()) {
-                        frame_timer_->start();
+                    if (serial != serial_ || frame_timer_->isActive()) {
+                        return;
+                    }
+                    // The first output after a quiet frame shows at once; more within the same frame
+                    // waits for the frame's end.
+                    const qint64 since = last_take_.isValid() ? last_take_.elapsed() : FRAME_MS;
+                    if (since >= FRAME_MS) {
+                        take_events();
+                    } else {
+                        frame_timer_->start(static_cast<int>(FRAME_MS - since));
                     }
                 },
                 Qt::QueuedConnection);
@@ -120,6 +128,7 @@ void PracticeSession::end_input() {
 }
 
 void PracticeSession::take_events() {
+    last_take_.start();
     std::vector<RunEvent> events;
     {
         std::lock_guard lock(inbox_->mutex);

@@ -6,6 +6,7 @@
 // item again finds its session here and carries on, and a program that was running keeps running.
 // A session whose item is no longer on screen stops its run, keeping the output.
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -116,6 +117,7 @@ private:
     };
     std::shared_ptr<Inbox> inbox_ = std::make_shared<Inbox>();
     QTimer* frame_timer_ = nullptr;
+    QElapsedTimer last_take_;
 };
 
 // Every item's session, for as long as the application runs.
