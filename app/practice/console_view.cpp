@@ -199,12 +199,9 @@ void ConsoleView::set_input_state(bool open, bool waiting) {
         input_->clear();
     }
     if (open && waiting) {
-        QWidget* focused = QApplication::focusWidget();
-        const bool typing_code =
-            focused != nullptr && focused->objectName() == QLatin1String("practice_editor");
-        if (!typing_code) {
-            input_->setFocus(Qt::OtherFocusReason);
-        }
+        // As in a terminal, what the learner types next is the answer, also right after Ctrl+Enter in
+        // the editor: otherwise the answer would land in the code.
+        input_->setFocus(Qt::OtherFocusReason);
     }
 }
 

@@ -111,11 +111,16 @@ TEST_F(PracticePage, TheConsoleTakesTypedLinesAndEchoesThemAfterTheirPrompts) {
     editor()->set_code(
         "first = input('First name? ')\nprint('Hello, ' + first + '!')\n"
         "second = input('Second? ')\nprint('And', second)\n");
-    press("Run");
+    // Run from the editor with the keyboard: the answer typed next goes to the program, not the code.
+    QApplication::setActiveWindow(root.get());
+    editor()->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), editor());
+    QTest::keyClick(editor(), Qt::Key_Return, Qt::ControlModifier);
     QLineEdit* field = card()->input_field();
     ASSERT_TRUE(QTest::qWaitFor([&] { return output().endsWith("First name? "); }, 20000))
         << output().toStdString();
     ASSERT_TRUE(field->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), field);
     QTest::keyClicks(field, "Maya");
     QTest::keyClick(field, Qt::Key_Return);
     ASSERT_TRUE(QTest::qWaitFor([&] { return output().endsWith("Second? "); }, 20000))
