@@ -465,8 +465,6 @@ RunResult PracticeRunner::execute(const RunRequest& request, int cancel_fd, int 
                     (request.checks_time + CHECKS_GRACE + std::chrono::milliseconds(999)).count() / 1000);
             }
             launch.result_channel = true;
-            // The sandbox's own process numbers end with it: no reaper needed there.
-            launch.reaper = !isolated;
             // Unbuffered, so that what the program prints shows as it prints it and survives a stop.
             std::vector<std::string> python_arguments{python->executable.string(), "-I", "-X", "utf8", "-u"};
             if (isolated) {

@@ -62,10 +62,10 @@ struct ProcessLaunch {
     RunLimits limits;
     bool apply_limits = true;  // false: only the wall time applies (finding Python, probes)
     bool result_channel = false;
-    // Under limits, whether a reaper stands between us and the program. A sandbox with process numbers
-    // of its own ends everything in it with its first process and needs none; the reaper is a copy of
-    // this process that never calls exec, and while it lives every page the application writes to is
-    // copied first, which costs the window whole frames.
+    // Under limits, whether a reaper stands between us and the program. The reaper is a copy of this
+    // process that never calls exec, and while it lives every page the application writes to is copied
+    // first, which costs the window whole frames; a sandbox's own process numbers are not yet enough to
+    // go without it (a fork loop's last processes can outlive the sandbox's end for a moment).
     bool reaper = true;
 };
 
