@@ -430,6 +430,10 @@ RunResult PracticeRunner::execute(const RunRequest& request, int cancel_fd, int 
         result.checks.push_back({check.label, CheckStatus::NotRun, {}});
     }
 
+    if (request.workspace) {
+        result.failure = "Runs in a workspace are not built yet.";
+        return result;
+    }
     const std::optional<PythonInstall> python = install();
     if (!python) {
         result.failure = "Python 3 was not found on this computer.";

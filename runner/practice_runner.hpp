@@ -10,6 +10,7 @@
 // the pack file runs it and reports the learner's error and each check's verdict on a channel of its
 // own, which the program's prints cannot be confused with.
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -31,7 +32,29 @@ struct PythonInstall {
     std::vector<std::filesystem::path> folders;
 };
 
+// The most a project's workspace holds; a run's writes past them fail.
+constexpr std::size_t WORKSPACE_MAX_FILES = 100;
+constexpr std::uint64_t WORKSPACE_MAX_BYTES = 20u << 20;
+
+// A project's workspace: the program runs there, in place of a fresh empty folder, and what it
+// writes there stays for the next run.
+struct WorkspaceRun {
+    std::filesystem::path folder;   // made and validated by the app's workspace code
+    std::string entry = "main.py";  // the file that runs: a plain relative name inside it
+};
+
+// One unittest test of a workspace's "Run tests".
+struct TestOutcome {
+    // "test_add (test_library.LibraryTest.test_add)"; for a test file that does not import, its module.
+    std::string name;
+    enum class Status { Pass, Fail, Error, Skip } status = Status::Pass;
+    // The assertion's message ("AssertionError: 2 != 3"), the error's last line, or the reason for a
+    // skip; empty on a pass.
+    std::string message;
+};
+
 struct RunRequest {
+    // The program; ignored for a workspace run, which runs the workspace's entry file.
     std::string code;
     // What the program reads first. Without `console` its input ends there.
     std::string input;
@@ -43,6 +66,10 @@ struct RunRequest {
     RunLimits limits;
     // The checks' own wall time, all of them together, counted from the end of the program.
     std::chrono::milliseconds checks_time{5000};
+    // Run in a workspace. A plain run and a tests run work on the real files; a run with checks works
+    // on a copy, so that checking never changes the learner's files.
+    std::optional<WorkspaceRun> workspace;
+    bool run_tests = false;  // with a workspace: run its unittest tests instead of the entry
 };
 
 // What a run reports while it goes, in order, on the runner's thread.
@@ -71,6 +98,11 @@ struct RunResult {
     bool isolated = false;
     std::optional<LearnerError> error;
     std::vector<CheckOutcome> checks;
+    // A tests run's tests, in the order they ran.
+    std::vector<TestOutcome> tests;
+    // The run was in a workspace, whose limits replace a lesson run's (a write that is too large
+    // filled the workspace).
+    bool workspace = false;
     // Set when the program could not be run at all (no Python, the harness missing); a sentence.
     std::string failure;
 
