@@ -96,4 +96,8 @@ bool QtDesktop::open_in_browser(const QString& url, bool /*new_tab*/) {
     return QDesktopServices::openUrl(QUrl(url, QUrl::StrictMode));
 }
 
+bool QtDesktop::open_folder(const QString& folder) {
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+}
+
 }  // namespace kelvara

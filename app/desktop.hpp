@@ -41,6 +41,9 @@ public:
     // Opens `url` in the default browser, in a new tab when asked. Returns false when no browser
     // could be opened; throws DesktopError (or IoError) when the launcher itself fails.
     virtual bool open_in_browser(const QString& url, bool new_tab) = 0;
+
+    // Shows `folder` in the desktop's file manager. Returns false when none could be opened.
+    virtual bool open_folder(const QString& folder) = 0;
 };
 
 // The real desktop: QMessageBox, QFileDialog, QClipboard and QDesktopServices.
@@ -54,6 +57,7 @@ public:
                                        const QStringList& patterns) override;
     void copy_to_clipboard(const QString& text) override;
     bool open_in_browser(const QString& url, bool new_tab) override;
+    bool open_folder(const QString& folder) override;
 };
 
 }  // namespace kelvara

@@ -8,6 +8,7 @@
 
 #include "app/kelvara_app.hpp"
 #include "app/practice/practice_card.hpp"
+#include "app/practice/workspace_card.hpp"
 #include "app/sandbox.hpp"
 #include "app/style/fonts.hpp"
 #include "app/style/palette.hpp"
@@ -474,6 +475,8 @@ void KelvaraApp::_show_pack_project(const Pack& pack, const PackProgress& pack_p
     if (pack_progress.project_completed) {
         place(body, text_label(body, PROJECT_DONE_NOTE, GREEN, font(Face::Semibold, 9)), 7, 0, Anchor::Left);
     }
+    // Where the project is built: its own files, kept between runs, and checked milestones.
+    add_workspace_card(*this, body, project, pack_progress.completed_milestones);
 }
 
 // ---- Handlers ----------------------------------------------------------------------------------
@@ -542,7 +545,8 @@ void KelvaraApp::_reveal_pack_hint(const std::string& content_id, const std::str
 }
 
 void KelvaraApp::_mark_pack_challenge_practiced(const std::string& challenge_id, bool verified) {
-    if (!verified && !desktop.ask_yes_no(root, PRACTICED_QUESTION, PRACTICED_MESSAGE.arg(SANDBOX_SITE_NAME))) {
+    if (!verified &&
+        !desktop.ask_yes_no(root, PRACTICED_QUESTION, PRACTICED_MESSAGE.arg(SANDBOX_SITE_NAME))) {
         return;
     }
     if (!attempt(desktop, root, SAVE_FAILED, [&] { pack_manager.complete_challenge(challenge_id); })) {

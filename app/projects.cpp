@@ -1,11 +1,13 @@
 // The Projects page: one larger project per stage, unlocked once every lesson of its stage and the
-// stages before it is done, and marked complete by the learner (self-reported, no XP).
+// stages before it is done, and marked complete by the learner (self-reported, no XP). An unlocked
+// project is built in its workspace below its description.
 
 #include <QBoxLayout>
 #include <QStringList>
 #include <algorithm>
 
 #include "app/kelvara_app.hpp"
+#include "app/practice/workspace_card.hpp"
 #include "app/style/fonts.hpp"
 #include "app/style/palette.hpp"
 #include "app/widgets/card.hpp"
@@ -120,6 +122,10 @@ void KelvaraApp::_render_project_detail(QWidget* parent) {
         [this] { _complete_project(); });
     complete->setEnabled(unlocked && !completed);
     place(parent, complete, 0, 0, Anchor::Left);
+    if (unlocked) {
+        // Where the project is built: its own files, kept between runs, and checked milestones.
+        add_workspace_card(*this, parent, project, completed);
+    }
 }
 
 void KelvaraApp::_complete_project() {

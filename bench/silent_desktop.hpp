@@ -19,6 +19,7 @@ public:
     }
     void copy_to_clipboard(const QString&) override {}
     bool open_in_browser(const QString&, bool) override { return true; }
+    bool open_folder(const QString&) override { return true; }
 };
 
 }  // namespace kelvara::bench

@@ -97,7 +97,9 @@ void show_checks(QWidget* panel, const ChecksShown& shown) {
                 .arg(result->error ? QStringLiteral("it ended with %1.").arg(from_utf8(result->error->type))
                                    : QStringLiteral("it was stopped."));
     } else if (passed == total && total > 0) {
-        if (!shown.challenge) {
+        if (fresh && !shown.all_pass_summary.isEmpty()) {
+            summary = shown.all_pass_summary;
+        } else if (!shown.challenge) {
             summary =
                 fresh ? QStringLiteral("Task done \u2713") : QStringLiteral("Last check: task done \u2713");
         } else {
@@ -121,8 +123,9 @@ void show_checks(QWidget* panel, const ChecksShown& shown) {
     // Verified here, so the item can be recorded as done right here, through the same operation.
     if (fresh && all && !shown.done && shown.mark_done) {
         QPushButton* mark = primary_button(panel,
-                                           shown.challenge ? QStringLiteral("Mark as practiced \u2713")
-                                                           : QStringLiteral("Mark task done \u2713"),
+                                           !shown.mark_label.isEmpty() ? shown.mark_label
+                                           : shown.challenge ? QStringLiteral("Mark as practiced \u2713")
+                                                             : QStringLiteral("Mark task done \u2713"),
                                            shown.mark_done);
         mark->setObjectName(QStringLiteral("practice_mark_done"));
         place(panel, mark, 8, 0, Anchor::Left);

@@ -24,6 +24,10 @@ struct ChecksShown {
     bool done = false;    // the item is recorded as done already
     QString check_label;  // "Check solution" or "Check task"
     std::function<void()> mark_done;
+    // For other kinds of work (a project's milestone): the summary of a fresh pass and the label of
+    // the button that records it; empty for the practice card's own.
+    QString all_pass_summary;
+    QString mark_label;
 };
 
 // Fills `panel` (a slot of the card) with `shown`, replacing what it held.

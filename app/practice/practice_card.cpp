@@ -14,6 +14,7 @@
 #include "app/practice/checks_view.hpp"
 #include "app/practice/code_editor.hpp"
 #include "app/practice/console_view.hpp"
+#include "app/practice/run_outcome.hpp"
 #include "app/sandbox.hpp"
 #include "app/style/fonts.hpp"
 #include "app/style/palette.hpp"
@@ -28,7 +29,6 @@
 #include "content/practice_checks.hpp"
 #include "packs/packs.hpp"
 #include "progress/errors.hpp"
-#include "runner/friendly_errors.hpp"
 
 namespace kelvara {
 
@@ -43,15 +43,6 @@ constexpr int MOST_EDITOR_LINES = 24;
 // Labels wrap at the card's width, however wide the window.
 constexpr int CARD_WIDTH = QWIDGETSIZE_MAX;
 
-std::string utf8(const QString& text) {
-    const QByteArray bytes = text.toUtf8();
-    return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
-}
-
-QString from_utf8(const std::string& text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // The lines of an item's example input, as the learner would type them.
 std::vector<QString> input_lines(const QString& text) {
     QStringList lines = text.split(QLatin1Char('\n'));
@@ -65,55 +56,13 @@ std::vector<QString> input_lines(const QString& text) {
 // card that started the run is still there.
 void take_result(KelvaraApp& app, const PracticeItem& item, PracticeSession& session, const RunResult& result,
                  bool check) {
-    const RunLimits limits;
-    if (!result.failure.empty()) {
-        session.status.clear();
-        session.explanation = from_utf8(result.failure);
+    describe_result(session, result, check,
+                    item.is_challenge()
+                        ? QStringLiteral("Your program printed nothing: to try your function, call it with "
+                                         "print(), or press Check solution.")
+                        : QStringLiteral("Your program printed nothing."));
+    if (!result.failure.empty() || result.stopped == StopReason::Cancelled) {
         return;
-    }
-    if (result.stopped == StopReason::Cancelled) {
-        session.status = QStringLiteral("Stopped.");
-        session.explanation =
-            QStringLiteral("You stopped the program; everything it printed until then is shown.");
-        return;
-    }
-    if (result.stopped == StopReason::InputWait) {
-        session.explanation = QStringLiteral(
-                                  "Your program waited %1 minutes for input and was stopped: type a "
-                                  "line and press Enter when it asks, or End input when you are done.")
-                                  .arg(limits.input_wait.count() / 60000);
-    } else {
-        session.explanation = from_utf8(friendly_explanation(result, limits, !check));
-    }
-    session.marked_line = result.error ? result.error->line : 0;
-    if (check && !result.error) {
-        // An error that a check met inside the learner's code is explained like a program's own.
-        for (const CheckOutcome& outcome : result.checks) {
-            if (outcome.status == CheckStatus::Error && outcome.error) {
-                session.explanation = from_utf8(friendly_check_explanation(outcome, limits));
-                session.marked_line = outcome.error->line;
-                break;
-            }
-        }
-    }
-
-    if (result.stopped != StopReason::None) {
-        session.status = QStringLiteral("Stopped at the limit.");
-    } else if (result.error) {
-        session.status = QStringLiteral("Ended with %1.").arg(from_utf8(result.error->type));
-    } else if (result.exit_code && *result.exit_code != 0) {
-        session.status = QStringLiteral("Ended with exit status %1.").arg(*result.exit_code);
-    } else if (result.signal != 0) {
-        session.status = QStringLiteral("Stopped by the system.");
-    } else {
-        session.status = QStringLiteral("Finished in %1 s.").arg(result.seconds, 0, 'f', 2);
-        if (!check && !session.printed_anything()) {
-            session.status += item.is_challenge()
-                                  ? QStringLiteral(
-                                        " Your program printed nothing: to try your function, call "
-                                        "it with print(), or press Check solution.")
-                                  : QStringLiteral(" Your program printed nothing.");
-        }
     }
     if (check && !item.records_results) {
         // Lessons and pack items keep their last check beside the learner's code.

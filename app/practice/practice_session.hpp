@@ -75,6 +75,9 @@ public:
     QString status;
     QString explanation;
     int marked_line = 0;
+    // What the last run was for, when a view starts more than one kind of check (a workspace's
+    // milestones); -1 when it does not say.
+    int purpose = -1;
     std::optional<RunResult> last_result;
     // Counts starts and ends of runs, so that a view redraws results only when they changed.
     int version() const { return version_; }

@@ -70,6 +70,11 @@ public:
         return browser_opens;
     }
 
+    bool open_folder(const QString& folder) override {
+        opened_folders.push_back(folder);
+        return true;
+    }
+
     const Box& last_box() const { return boxes.back(); }
 
     void record(Box box) {
@@ -98,6 +103,7 @@ public:
     int clipboard_writes = 0;
     int unexpected_questions = 0;
     std::vector<QString> opened_urls;
+    std::vector<QString> opened_folders;
     std::vector<bool> opened_in_new_tab;
 };
 

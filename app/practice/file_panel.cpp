@@ -1,0 +1,108 @@
+#include "app/practice/file_panel.hpp"
+
+#include <QBoxLayout>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "app/style/fonts.hpp"
+#include "app/style/palette.hpp"
+#include "app/widgets/default_button.hpp"
+#include "app/widgets/layout.hpp"
+#include "app/widgets/text_label.hpp"
+
+namespace kelvara::ui {
+
+namespace {
+
+constexpr int PANEL_WIDTH = 210;
+
+QString name_of(const WorkspaceEntry& entry) {
+    return QString::fromUtf8(entry.name.data(), static_cast<qsizetype>(entry.name.size()));
+}
+
+}  // namespace
+
+FilePanel::FilePanel(QWidget* parent) : QFrame(parent) {
+    setObjectName(QStringLiteral("file_panel"));
+    setFixedWidth(PANEL_WIDTH);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(4);
+    QLabel* caption = text_label(this, QStringLiteral("FILES"), MUTED, ui::font(Face::Semibold, 8));
+    layout->addWidget(caption);
+
+    list_ = new QListWidget(this);
+    list_->setObjectName(QStringLiteral("workspace_files"));
+    list_->setAccessibleName(QStringLiteral("Files of the workspace"));
+    list_->setFont(ui::font(Face::Code, 9));
+    list_->setMinimumHeight(140);
+    caption->setBuddy(list_);
+    layout->addWidget(list_, 1);
+    QObject::connect(list_, &QListWidget::currentRowChanged, this, [this](int) {
+        if (!filling_ && on_open && !selected().isEmpty()) {
+            on_open(selected());
+        }
+    });
+
+    name_ = new QLineEdit(this);
+    name_->setObjectName(QStringLiteral("workspace_file_name"));
+    name_->setPlaceholderText(QStringLiteral("name, such as helpers.py"));
+    name_->setAccessibleName(QStringLiteral("File name"));
+    name_->setFont(ui::font(Face::Body, 9));
+    layout->addWidget(name_);
+    QObject::connect(name_, &QLineEdit::returnPressed, this, [this] {
+        if (on_new && !name_->text().trimmed().isEmpty()) {
+            on_new(name_->text().trimmed());
+        }
+    });
+
+    QWidget* buttons = wrapping_row(this, SURFACE, 4);
+    layout->addWidget(buttons);
+    new_button_ = default_button(buttons, QStringLiteral("New file"), [this] {
+        if (on_new) {
+            on_new(name_->text().trimmed());
+        }
+    });
+    new_button_->setAccessibleDescription(QStringLiteral("Makes a file with the name typed above"));
+    place(buttons, new_button_);
+    rename_button_ = default_button(buttons, QStringLiteral("Rename"), [this] {
+        if (on_rename && !selected().isEmpty()) {
+            on_rename(selected(), name_->text().trimmed());
+        }
+    });
+    rename_button_->setAccessibleDescription(QStringLiteral("Gives the selected file the name typed above"));
+    place(buttons, rename_button_);
+    delete_button_ = default_button(buttons, QStringLiteral("Delete"), [this] {
+        if (on_delete && !selected().isEmpty()) {
+            on_delete(selected());
+        }
+    });
+    delete_button_->setAccessibleDescription(QStringLiteral("Deletes the selected file, after asking"));
+    place(buttons, delete_button_);
+}
+
+void FilePanel::show_files(const std::vector<WorkspaceEntry>& entries, const QString& open_name) {
+    filling_ = true;
+    list_->clear();
+    for (const WorkspaceEntry& entry : entries) {
+        auto* item = new QListWidgetItem(
+            entry.link ? name_of(entry) + QStringLiteral("  (link)") : name_of(entry), list_);
+        item->setData(Qt::UserRole, name_of(entry));
+        if (entry.link) {
+            item->setForeground(MUTED);
+            item->setToolTip(QStringLiteral("A link: the app does not open it"));
+        }
+        if (name_of(entry) == open_name) {
+            list_->setCurrentItem(item);
+        }
+    }
+    filling_ = false;
+}
+
+QString FilePanel::selected() const {
+    const QListWidgetItem* item = list_->currentItem();
+    return item != nullptr ? item->data(Qt::UserRole).toString() : QString();
+}
+
+}  // namespace kelvara::ui

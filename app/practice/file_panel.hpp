@@ -1,0 +1,48 @@
+#pragma once
+
+// The files of a project's workspace, beside its editor: a list to pick the file to open, a name
+// field with "New file" and "Rename", and "Delete" (the card asks first). The panel only shows and
+// asks; the workspace card does the work and tells the panel what the workspace holds now.
+
+#include <QFrame>
+#include <QString>
+#include <functional>
+#include <vector>
+
+#include "runner/workspace.hpp"
+
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace kelvara::ui {
+
+class FilePanel : public QFrame {
+public:
+    explicit FilePanel(QWidget* parent);
+
+    // Lists `entries`, with `open_name` selected.
+    void show_files(const std::vector<WorkspaceEntry>& entries, const QString& open_name);
+    QString selected() const;
+
+    QListWidget* list() const { return list_; }
+    QLineEdit* name_field() const { return name_; }
+    QPushButton* new_button() const { return new_button_; }
+    QPushButton* rename_button() const { return rename_button_; }
+    QPushButton* delete_button() const { return delete_button_; }
+
+    std::function<void(const QString& name)> on_open;
+    std::function<void(const QString& name)> on_new;
+    std::function<void(const QString& from, const QString& to)> on_rename;
+    std::function<void(const QString& name)> on_delete;
+
+private:
+    QListWidget* list_ = nullptr;
+    QLineEdit* name_ = nullptr;
+    QPushButton* new_button_ = nullptr;
+    QPushButton* rename_button_ = nullptr;
+    QPushButton* delete_button_ = nullptr;
+    bool filling_ = false;
+};
+
+}  // namespace kelvara::ui

@@ -1,0 +1,700 @@
+#include "app/practice/workspace_card.hpp"
+
+#include <QApplication>
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QDateTime>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QScrollArea>
+#include <QShortcut>
+#include <QTimer>
+#include <algorithm>
+
+#include "app/kelvara_app.hpp"
+#include "app/practice/checks_view.hpp"
+#include "app/practice/code_editor.hpp"
+#include "app/practice/console_view.hpp"
+#include "app/practice/file_panel.hpp"
+#include "app/practice/run_outcome.hpp"
+#include "app/sandbox.hpp"
+#include "app/style/fonts.hpp"
+#include "app/style/palette.hpp"
+#include "app/widgets/card.hpp"
+#include "app/widgets/default_button.hpp"
+#include "app/widgets/flat_button.hpp"
+#include "app/widgets/layout.hpp"
+#include "app/widgets/text_label.hpp"
+#include "app/widgets/texts.hpp"
+#include "progress/errors.hpp"
+
+namespace kelvara {
+
+using namespace ui;
+
+namespace {
+
+constexpr int SAVE_DELAY_MS = 400;
+constexpr int LEAST_EDITOR_LINES = 14;
+constexpr int MOST_EDITOR_LINES = 28;
+constexpr int CARD_WIDTH = QWIDGETSIZE_MAX;
+const QString MAIN_FILE = QStringLiteral("main.py");
+
+QLabel* wrapped(QWidget* parent, const QString& text, const QColor& colour, const QFont& font) {
+    return text_label(parent, text, colour, font, CARD_WIDTH);
+}
+
+std::string milestone_record(const std::string& project, int index) {
+    return project + "-milestone-" + std::to_string(index + 1);
+}
+
+bool is_python(const QString& name) {
+    return name.endsWith(QStringLiteral(".py"));
+}
+
+bool is_test_file(const QString& name) {
+    const QString leaf = name.section(QLatin1Char('/'), -1);
+    return leaf.startsWith(QStringLiteral("test")) && is_python(leaf);
+}
+
+}  // namespace
+
+WorkspaceCard::WorkspaceCard(KelvaraApp& app, QWidget* parent, ProjectWorkItem item)
+    : QFrame(parent),
+      app_(app),
+      item_(std::move(item)),
+      workspace_(Workspace::folder_for(CodeFiles::beside(app.progress.path()).folder(), item_.id)),
+      code_files_(CodeFiles::beside(app.progress.path())) {
+    setObjectName(QStringLiteral("workspace_card"));
+    setAutoFillBackground(true);
+    QFrame* inner = card(this, 12);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(inner);
+    setPalette(inner->palette());
+    content_ = inner;
+
+    if (!app_.practice_runner) {
+        app_.practice_runner = std::make_shared<PracticeRunner>();
+    }
+    if (!app_.practice_sessions) {
+        app_.practice_sessions = std::make_shared<PracticeSessions>();
+    }
+    sessions_ = app_.practice_sessions;
+    card_caption(content_, QStringLiteral("YOUR WORKSPACE"));
+    if (!app_.practice_runner->python_found()) {
+        place(content_,
+              wrapped(content_,
+                      QStringLiteral("Python 3 was not found on this computer, so the project cannot run "
+                                     "here; build it on %1 instead.")
+                          .arg(SANDBOX_SITE_NAME),
+                      INK, ui::font(Face::Body, 9)),
+              5, 0, Anchor::Fill);
+        return;
+    }
+    session_ = &app_.practice_sessions->session("projects/" + item_.id);
+    build();
+    session_->attach(this);
+    state_changed();
+}
+
+WorkspaceCard::~WorkspaceCard() {
+    save_now();
+    if (const std::shared_ptr<PracticeSessions> sessions = sessions_.lock();
+        sessions && session_ != nullptr) {
+        session_->detach(this);
+        QTimer::singleShot(0, [weak = sessions_] {
+            if (const std::shared_ptr<PracticeSessions> alive = weak.lock()) {
+                alive->stop_unseen();
+            }
+        });
+    }
+}
+
+void WorkspaceCard::build() {
+    place(
+        content_,
+        wrapped(content_,
+                QStringLiteral("Build the project here, offline. Its files stay in your workspace between "
+                               "runs: what your program saves is there for the next run, and its modules "
+                               "import each other. Run starts the file you pick; the console below is where "
+                               "you type when it asks for input. A workspace holds at most %1 files and "
+                               "20 MiB.")
+                    .arg(Workspace::MAX_FILES),
+                INK, ui::font(Face::Body, 9)),
+        5, 0, Anchor::Fill);
+    QWidget* where = wrapping_row(content_, SURFACE, 6);
+    place(content_, where, 6, 0, Anchor::Fill);
+    QLabel* folder = text_label(where, QString::fromStdString(workspace_.folder().string()), MUTED,
+                                ui::font(Face::Code, 8));
+    folder->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    folder->setAccessibleName(QStringLiteral("Workspace folder"));
+    place(where, folder);
+    place(where, default_button(where, QStringLiteral("Open folder"), [this] {
+              save_now();
+              if (!app_.desktop.open_folder(QString::fromStdString(workspace_.folder().string()))) {
+                  app_.desktop.show_warning(app_.root, QStringLiteral("Could not open the folder"),
+                                            QStringLiteral("No file manager could show %1.")
+                                                .arg(QString::fromStdString(workspace_.folder().string())));
+              }
+          }));
+    if (!app_.practice_runner->isolation_available()) {
+        place(content_,
+              wrapped(content_,
+                      QStringLiteral("Runs without isolation: bubblewrap is not available here, so your "
+                                     "program can reach your files and the network."),
+                      WARNING_BROWN, ui::font(Face::Body, 9)),
+              6, 0, Anchor::Fill);
+    }
+
+    QWidget* work = row(content_, SURFACE);
+    place(content_, work, 8, 0, Anchor::Fill);
+    auto* work_layout = static_cast<QBoxLayout*>(work->layout());
+    work_layout->setSpacing(10);
+    files_ = new FilePanel(work);
+    files_->setPalette(content_->palette());
+    work_layout->addWidget(files_, 0, Qt::AlignTop);
+    QWidget* editing = frame(work, SURFACE);
+    work_layout->addWidget(editing, 1);
+    open_label_ = text_label(editing, QString(), MUTED, ui::font(Face::Semibold, 8));
+    place(editing, open_label_, 0, 4, Anchor::Fill);
+    editor_ = new CodeEditor(editing);
+    editor_->setAccessibleName(QStringLiteral("Code of the open file"));
+    editor_->grow_with_code(LEAST_EDITOR_LINES, MOST_EDITOR_LINES);
+    editor_->on_run = [this] { run(); };
+    place(editing, new FocusFrame(editing, editor_, SURFACE), 0, 0, Anchor::Fill);
+    box_of(editing)->addStretch(1);  // the editor keeps its own height when the file list is taller
+    save_timer_ = new QTimer(this);
+    save_timer_->setSingleShot(true);
+    save_timer_->setInterval(SAVE_DELAY_MS);
+    QObject::connect(save_timer_, &QTimer::timeout, this, [this] { save_now(); });
+    QObject::connect(editor_, &QsciScintilla::textChanged, this, [this] { editor_changed(); });
+
+    files_->on_open = [this](const QString& name) { open_file(name); };
+    files_->on_new = [this](const QString& name) { new_file(name); };
+    files_->on_rename = [this](const QString& from, const QString& to) { rename_file(from, to); };
+    files_->on_delete = [this](const QString& name) { delete_file(name); };
+
+    QWidget* actions = wrapping_row(content_, SURFACE, 8);
+    place(content_, actions, 10, 0, Anchor::Fill);
+    run_button_ = primary_button(actions, QStringLiteral("Run"), [this] { run(); });
+    run_button_->setAccessibleDescription(QStringLiteral("Runs the file chosen beside it (Control+Enter)"));
+    place(actions, run_button_);
+    QLabel* entry_label = text_label(actions, QStringLiteral("File to run:"), INK, ui::font(Face::Body, 9));
+    place(actions, entry_label);
+    entry_box_ = new QComboBox(actions);
+    entry_box_->setObjectName(QStringLiteral("workspace_entry"));
+    entry_box_->setAccessibleName(QStringLiteral("File to run"));
+    entry_label->setBuddy(entry_box_);
+    entry_label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    entry_label->setMinimumHeight(run_button_->sizeHint().height());
+    place(actions, entry_box_);
+    tests_button_ = default_button(actions, QStringLiteral("Run tests"), [this] { run_tests(); });
+    tests_button_->setAccessibleDescription(QStringLiteral("Runs the unittest tests of the workspace"));
+    place(actions, tests_button_);
+    stop_button_ = default_button(actions, QStringLiteral("Stop"), [this] { stop(); });
+    place(actions, stop_button_);
+    reset_button_ = default_button(actions, QStringLiteral("Reset project"), [this] { reset_project(); });
+    reset_button_->setAccessibleDescription(
+        QStringLiteral("Moves your files into a backup folder and starts again from the starter files"));
+    place(actions, reset_button_);
+
+    for (const auto key : {Qt::Key_Return, Qt::Key_Enter}) {
+        auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | key), this);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        QObject::connect(shortcut, &QShortcut::activated, this, [this] { run(); });
+    }
+
+    status_ = wrapped(content_, QString(), MUTED, ui::font(Face::Body, 9));
+    status_->setObjectName(QStringLiteral("practice_status"));
+    place(content_, status_, 6, 0, Anchor::Fill);
+    note_slot_ = make_slot(content_);
+    explanation_slot_ = make_slot(content_);
+    place(content_, text_label(content_, QStringLiteral("CONSOLE"), MUTED, ui::font(Face::Semibold, 8)), 10,
+          4, Anchor::Left);
+    console_ = new ConsoleView(content_);
+    console_->on_line = [this](const QString& line) { session_->send_line(line); };
+    console_->on_end = [this] { session_->end_input(); };
+    place(content_, console_, 0, 0, Anchor::Fill);
+    tests_slot_ = make_slot(content_);
+    if (std::any_of(item_.milestones.begin(), item_.milestones.end(),
+                    [](const MilestoneItem& milestone) { return !milestone.checks.empty(); })) {
+        card_caption(content_, QStringLiteral("MILESTONE CHECKS"), false, 14, 2);
+        place(content_,
+              wrapped(content_,
+                      QStringLiteral("Each check runs your main.py on a copy of the workspace, so your "
+                                     "files stay as they are."),
+                      MUTED, ui::font(Face::Body, 8)),
+              0, 2, Anchor::Fill);
+        milestones_slot_ = make_slot(content_);
+    }
+
+    try {
+        workspace_.create(item_.starter);
+    } catch (const std::exception& error) {
+        set_note(note_slot_,
+                 QStringLiteral("Could not make your workspace: %1").arg(QString::fromUtf8(error.what())));
+    }
+    refresh_files();
+    open_file(MAIN_FILE);
+}
+
+QWidget* WorkspaceCard::make_slot(QWidget* parent) {
+    QWidget* slot = frame(parent, SURFACE);
+    place(parent, slot, 0, 0, Anchor::Fill);
+    return slot;
+}
+
+void WorkspaceCard::set_note(QWidget* slot, const QString& text) {
+    clear_slot(slot);
+    if (!text.isEmpty()) {
+        QLabel* note = wrapped(slot, text, WARNING_BROWN, ui::font(Face::Body, 9));
+        note->setObjectName(QStringLiteral("workspace_note"));
+        place(slot, note, 6, 0, Anchor::Fill);
+    }
+}
+
+QString WorkspaceCard::entry() const {
+    return entry_box_ != nullptr && !entry_box_->currentText().isEmpty() ? entry_box_->currentText()
+                                                                         : MAIN_FILE;
+}
+
+void WorkspaceCard::refresh_files() {
+    std::vector<WorkspaceEntry> entries;
+    try {
+        entries = workspace_.list();
+    } catch (const std::exception& error) {
+        set_note(note_slot_,
+                 QStringLiteral("Could not list your files: %1").arg(QString::fromUtf8(error.what())));
+    }
+    files_->show_files(entries, open_name_);
+    const QString chosen = entry_box_->count() > 0 ? entry_box_->currentText() : MAIN_FILE;
+    entry_box_->clear();
+    bool tests = item_.has_tests;
+    for (const WorkspaceEntry& entry : entries) {
+        const QString name = from_utf8(entry.name);
+        if (!entry.link && is_python(name)) {
+            entry_box_->addItem(name);
+        }
+        tests = tests || (!entry.link && is_test_file(name));
+    }
+    const int index = entry_box_->findText(chosen);
+    entry_box_->setCurrentIndex(index >= 0 ? index : std::max(0, entry_box_->findText(MAIN_FILE)));
+    tests_button_->setVisible(tests);
+}
+
+void WorkspaceCard::open_file(const QString& name) {
+    if (name == open_name_ && readable_) {
+        return;
+    }
+    save_now();
+    open_name_ = name;
+    QString text;
+    readable_ = false;
+    try {
+        const std::string bytes = workspace_.read(utf8(name));
+        text = from_utf8(bytes);
+        // Text that does not come back as the same bytes is not UTF-8 text the editor can keep.
+        readable_ = utf8(text) == bytes && bytes.find('\0') == std::string::npos;
+        if (!readable_) {
+            set_note(note_slot_, QStringLiteral("%1 is not a text file, so it is not shown here.").arg(name));
+        } else {
+            set_note(note_slot_, QString());
+        }
+    } catch (const WorkspaceError& error) {
+        set_note(note_slot_, QString::fromUtf8(error.what()));
+    } catch (const IoError& error) {
+        set_note(note_slot_,
+                 QStringLiteral("Could not open %1: %2").arg(name, QString::fromUtf8(error.what())));
+    }
+    opened_text_ = readable_ ? text : QString();
+    const QSignalBlocker quiet(editor_);
+    editor_->set_code(opened_text_);
+    editor_->setReadOnly(!readable_);
+    editor_->mark_line(0);
+    save_pending_ = false;
+    open_label_->setText(readable_ ? name : QString());
+    files_->show_files(workspace_.exists() ? workspace_.list() : std::vector<WorkspaceEntry>{}, open_name_);
+}
+
+void WorkspaceCard::editor_changed() {
+    if (!readable_) {
+        return;
+    }
+    save_pending_ = true;
+    save_timer_->start();
+    editor_->mark_line(0);
+}
+
+void WorkspaceCard::save_now() {
+    if (!save_pending_ || editor_ == nullptr) {
+        return;
+    }
+    save_pending_ = false;
+    save_timer_->stop();
+    const QString text = editor_->code();
+    try {
+        workspace_.write(utf8(open_name_), utf8(text));
+        opened_text_ = text;
+        set_note(note_slot_, QString());
+    } catch (const std::exception& error) {
+        set_note(note_slot_,
+                 QStringLiteral("Could not save %1: %2").arg(open_name_, QString::fromUtf8(error.what())));
+    }
+}
+
+void WorkspaceCard::new_file(const QString& name) {
+    try {
+        workspace_.add(utf8(name));
+    } catch (const std::exception& error) {
+        set_note(note_slot_, QString::fromUtf8(error.what()));
+        return;
+    }
+    files_->name_field()->clear();
+    refresh_files();
+    open_file(name);
+    editor_->setFocus(Qt::OtherFocusReason);
+}
+
+void WorkspaceCard::rename_file(const QString& from, const QString& to) {
+    save_now();
+    try {
+        workspace_.rename(utf8(from), utf8(to));
+    } catch (const std::exception& error) {
+        set_note(note_slot_, QString::fromUtf8(error.what()));
+        return;
+    }
+    files_->name_field()->clear();
+    if (open_name_ == from) {
+        open_name_ = to;
+        open_label_->setText(to);
+    }
+    set_note(note_slot_, QString());
+    refresh_files();
+}
+
+void WorkspaceCard::delete_file(const QString& name) {
+    if (!app_.desktop.ask_yes_no(
+            app_.root, QStringLiteral("Delete %1?").arg(name),
+            QStringLiteral("%1 is removed from your workspace. This cannot be undone.").arg(name))) {
+        return;
+    }
+    if (name == open_name_) {
+        save_pending_ = false;
+        save_timer_->stop();
+    }
+    try {
+        workspace_.remove(utf8(name));
+    } catch (const std::exception& error) {
+        set_note(note_slot_, QString::fromUtf8(error.what()));
+        return;
+    }
+    refresh_files();
+    if (name == open_name_) {
+        readable_ = false;
+        open_file(MAIN_FILE);
+    }
+}
+
+void WorkspaceCard::reset_project() {
+    if (running()) {
+        return;
+    }
+    if (!app_.desktop.ask_yes_no(app_.root, QStringLiteral("Reset the project?"),
+                                 QStringLiteral("Your files are moved into a backup folder beside the "
+                                                "workspace, and the workspace starts again from the "
+                                                "starter files."))) {
+        return;
+    }
+    save_now();
+    try {
+        const std::filesystem::path backup = workspace_.reset(
+            item_.starter,
+            utf8(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH-mm-ss"))));
+        set_note(
+            note_slot_,
+            QStringLiteral("Your old files are kept in %1.").arg(QString::fromStdString(backup.string())));
+    } catch (const std::exception& error) {
+        set_note(note_slot_,
+                 QStringLiteral("Could not reset the project: %1").arg(QString::fromUtf8(error.what())));
+        return;
+    }
+    readable_ = false;
+    refresh_files();
+    open_file(MAIN_FILE);
+}
+
+bool WorkspaceCard::running() const {
+    return session_ != nullptr && session_->running();
+}
+
+void WorkspaceCard::run() {
+    RunRequest request;
+    request.console = true;
+    start(std::move(request), PROGRAM);
+}
+
+void WorkspaceCard::run_tests() {
+    RunRequest request;
+    request.run_tests = true;
+    start(std::move(request), TESTS);
+}
+
+void WorkspaceCard::check_milestone(int index) {
+    if (index < 0 || index >= static_cast<int>(item_.milestones.size()) ||
+        item_.milestones[static_cast<std::size_t>(index)].checks.empty()) {
+        return;
+    }
+    const MilestoneItem& milestone = item_.milestones[static_cast<std::size_t>(index)];
+    RunRequest request;
+    request.checks = milestone.checks;
+    request.input = milestone.input;
+    start(std::move(request), index);
+}
+
+void WorkspaceCard::start(RunRequest request, int purpose) {
+    if (editor_ == nullptr || running()) {
+        return;
+    }
+    save_now();
+    // Milestones are checked on the project as the learner runs it: from main.py.
+    request.workspace = WorkspaceRun{workspace_.folder(), utf8(purpose >= 0 ? MAIN_FILE : entry())};
+    const bool check = purpose >= 0;
+    session_->status = check              ? QStringLiteral("Checking milestone %1\u2026").arg(purpose + 1)
+                       : purpose == TESTS ? QStringLiteral("Running the tests\u2026")
+                                          : QStringLiteral("Running %1\u2026").arg(entry());
+    session_->purpose = purpose;
+    PracticeSession* session = session_;
+    const CodeFiles files = code_files_;
+    const std::string id = item_.id;
+    session_->start(*app_.practice_runner, std::move(request),
+                    check ? PracticeSession::Mode::Check : PracticeSession::Mode::Run, {},
+                    [session, files, id, purpose, check](const RunResult& result) {
+                        describe_result(*session, result, check,
+                                        QStringLiteral("Your program printed nothing."));
+                        if (check && result.failure.empty() && result.stopped != StopReason::Cancelled) {
+                            try {
+                                files.save_check("projects", milestone_record(id, purpose),
+                                                 {result.all_checks_pass(), result.failed_labels()});
+                            } catch (const IoError& error) {
+                                session->status += QStringLiteral(" The result could not be saved: %1")
+                                                       .arg(QString::fromUtf8(error.what()));
+                            }
+                        }
+                    });
+    if (QApplication::focusWidget() == run_button_ || QApplication::focusWidget() == tests_button_) {
+        stop_button_->setFocus(Qt::OtherFocusReason);
+    }
+    if (app_.canvas != nullptr && app_.canvas->isAncestorOf(console_) && !check) {
+        app_.canvas->ensureWidgetVisible(console_, 0, 24);
+    }
+}
+
+void WorkspaceCard::stop() {
+    if (running()) {
+        session_->stop(QStringLiteral("Stopped."));
+    }
+}
+
+void WorkspaceCard::pieces_added(const std::vector<ConsolePiece>& pieces) {
+    console_->append(pieces);
+    shown_pieces_ += pieces.size();
+}
+
+void WorkspaceCard::state_changed() {
+    const bool is_running = session_->running();
+    if (is_running) {
+        stop_button_->setEnabled(true);
+    }
+    run_button_->setEnabled(!is_running);
+    tests_button_->setEnabled(!is_running);
+    reset_button_->setEnabled(!is_running);
+    for (QPushButton* button : check_buttons_) {
+        button->setEnabled(!is_running);
+    }
+    stop_button_->setEnabled(is_running);
+    if (!is_running && stop_button_->hasFocus()) {
+        run_button_->setFocus(Qt::OtherFocusReason);
+    }
+    QString status = session_->status;
+    if (is_running && session_->waiting_for_input() && session_->input_open()) {
+        status = QStringLiteral("Waiting for your input: type it in the console and press Enter.");
+    }
+    status_->setText(status);
+
+    const std::vector<ConsolePiece>& transcript = session_->transcript();
+    if (shown_transcript_ != session_->transcript_serial()) {
+        shown_transcript_ = session_->transcript_serial();
+        console_->clear();
+        shown_pieces_ = 0;
+    }
+    if (shown_pieces_ < transcript.size()) {
+        pieces_added({transcript.begin() + static_cast<std::ptrdiff_t>(shown_pieces_), transcript.end()});
+    }
+    const bool typing_was_here = console_->input_field()->hasFocus();
+    console_->set_input_state(session_->input_open(), session_->waiting_for_input());
+    if (typing_was_here && !session_->input_open()) {
+        run_button_->setFocus(Qt::OtherFocusReason);
+    }
+    if (shown_version_ != session_->version()) {
+        shown_version_ = session_->version();
+        show_result();
+    }
+}
+
+void WorkspaceCard::show_result() {
+    clear_slot(explanation_slot_);
+    if (!session_->explanation.isEmpty()) {
+        QLabel* sentence =
+            wrapped(explanation_slot_, session_->explanation, WARNING_BROWN, ui::font(Face::Semibold, 10));
+        sentence->setObjectName(QStringLiteral("practice_explanation"));
+        place(explanation_slot_, sentence, 10, 0, Anchor::Fill);
+    }
+    const RunResult* result = session_->last_result ? &*session_->last_result : nullptr;
+    if (result != nullptr && !session_->running()) {
+        // The program may have written, added or removed files: show the workspace as it is now, and
+        // the open file's new text unless the learner has changes of their own not saved yet.
+        refresh_files();
+        if (readable_ && !save_pending_) {
+            try {
+                const QString now = from_utf8(workspace_.read(utf8(open_name_)));
+                if (now != opened_text_) {
+                    readable_ = false;
+                    open_file(open_name_);
+                }
+            } catch (const std::exception&) {
+                readable_ = false;
+                open_file(MAIN_FILE);
+            }
+        }
+    }
+    const bool error_in_open_file =
+        session_->purpose != TESTS && open_name_ == (session_->purpose >= 0 ? MAIN_FILE : entry());
+    editor_->mark_line(error_in_open_file ? session_->marked_line : 0);
+    if (result != nullptr && session_->purpose == TESTS && !session_->running()) {
+        show_tests(*result);
+    } else {
+        clear_slot(tests_slot_);
+    }
+    show_milestones();
+}
+
+void WorkspaceCard::show_tests(const RunResult& result) {
+    clear_slot(tests_slot_);
+    if (!result.failure.empty() || result.stopped == StopReason::Cancelled) {
+        return;
+    }
+    card_caption(tests_slot_, QStringLiteral("TESTS"), false, 10, 4);
+    int passed = 0;
+    for (const TestOutcome& test : result.tests) {
+        const bool ok = test.status == TestOutcome::Status::Pass;
+        const bool skipped = test.status == TestOutcome::Status::Skip;
+        passed += ok ? 1 : 0;
+        const QString mark = ok        ? QStringLiteral("\u2713  ")
+                             : skipped ? QStringLiteral("\u25CB  ")
+                                       : QStringLiteral("\u2717  ");
+        QLabel* line = wrapped(tests_slot_, mark + from_utf8(test.name),
+                               ok || skipped ? GREEN : WARNING_BROWN, ui::font(Face::Body, 10));
+        line->setAccessibleName((ok        ? QStringLiteral("Passed: ")
+                                 : skipped ? QStringLiteral("Skipped: ")
+                                           : QStringLiteral("Failed: ")) +
+                                from_utf8(test.name));
+        place(tests_slot_, line, 2, 0, Anchor::Fill);
+        if (!test.message.empty()) {
+            QLabel* message = wrapped(tests_slot_, from_utf8(test.message), INK, ui::font(Face::Code, 9));
+            message->setTextInteractionFlags(Qt::TextSelectableByMouse);
+            message->setContentsMargins(22, 0, 0, 0);
+            place(tests_slot_, message, 1, 2, Anchor::Fill);
+        }
+    }
+    const QString summary = result.tests.empty()
+                                ? QStringLiteral(
+                                      "No tests were found: a test file's name starts with test, "
+                                      "such as test_library.py, and holds unittest.TestCase classes.")
+                                : QStringLiteral("%1 of %2 tests pass.").arg(passed).arg(result.tests.size());
+    QLabel* summary_label = wrapped(tests_slot_, summary, INK, ui::font(Face::Semibold, 10));
+    summary_label->setObjectName(QStringLiteral("workspace_tests_summary"));
+    place(tests_slot_, summary_label, 6, 0, Anchor::Fill);
+}
+
+void WorkspaceCard::show_milestones() {
+    if (milestones_slot_ == nullptr) {
+        return;
+    }
+    clear_slot(milestones_slot_);
+    check_buttons_.clear();
+    const RunResult* result = session_->last_result ? &*session_->last_result : nullptr;
+    const bool fresh_result = result != nullptr && !session_->running() && result->failure.empty() &&
+                              session_->mode() == PracticeSession::Mode::Check;
+    int passing = 0;
+    int checked = 0;
+    for (int index = 0; index < static_cast<int>(item_.milestones.size()); ++index) {
+        const MilestoneItem& milestone = item_.milestones[static_cast<std::size_t>(index)];
+        if (milestone.checks.empty()) {
+            continue;
+        }
+        ++checked;
+        const std::optional<CheckRecord> last =
+            code_files_.load_check("projects", milestone_record(item_.id, index));
+        const bool passed = last && last->passed;
+        passing += passed ? 1 : 0;
+        const QString mark = passed || milestone.done ? QStringLiteral("\u2713")
+                             : last                   ? QStringLiteral("\u2717")
+                                                      : QStringLiteral("\u25CB");
+        QWidget* line = row(milestones_slot_, SURFACE);
+        place(milestones_slot_, line, 6, 0, Anchor::Fill);
+        auto* line_layout = static_cast<QBoxLayout*>(line->layout());
+        line_layout->setSpacing(8);
+        QLabel* title =
+            wrapped(line, QStringLiteral("%1  %2. %3").arg(mark).arg(index + 1).arg(milestone.text),
+                    passed ? GREEN : INK, ui::font(Face::Body, 10));
+        title->setAccessibleName(QStringLiteral("Milestone %1, %2: %3")
+                                     .arg(index + 1)
+                                     .arg(passed ? QStringLiteral("passes")
+                                          : last ? QStringLiteral("not yet")
+                                                 : QStringLiteral("not checked yet"))
+                                     .arg(milestone.text));
+        line_layout->addWidget(title, 1);
+        QPushButton* check =
+            default_button(line, QStringLiteral("Check"), [this, index] { check_milestone(index); });
+        check->setAccessibleName(QStringLiteral("Check milestone %1").arg(index + 1));
+        check->setEnabled(!session_->running());
+        line_layout->addWidget(check, 0, Qt::AlignTop);
+        check_buttons_.push_back(check);
+
+        if (fresh_result && session_->purpose == index) {
+            QWidget* details = make_slot(milestones_slot_);
+            details->setContentsMargins(22, 0, 0, 0);
+            ChecksShown shown;
+            shown.checks = result->checks;
+            shown.when = ChecksShown::When::Fresh;
+            shown.result = result;
+            shown.challenge = true;
+            shown.done = milestone.done;
+            shown.check_label = QStringLiteral("Check");
+            shown.all_pass_summary = QStringLiteral("Milestone %1 passes \u2713").arg(index + 1);
+            if (item_.mark_milestone && !milestone.done) {
+                shown.mark_label = QStringLiteral("Mark milestone done \u2713");
+                shown.mark_done = [this, index] { item_.mark_milestone(index); };
+            }
+            show_checks(details, shown);
+        }
+    }
+    if (checked > 0 && passing == checked) {
+        QLabel* all = wrapped(milestones_slot_,
+                              item_.done ? QStringLiteral("Every milestone passes, and the project is done.")
+                                         : QStringLiteral("Every milestone passes!"),
+                              GREEN, ui::font(Face::Semibold, 10));
+        all->setObjectName(QStringLiteral("workspace_all_milestones"));
+        place(milestones_slot_, all, 10, 0, Anchor::Fill);
+        if (!item_.done && item_.mark_done) {
+            FlatButton* mark =
+                primary_button(milestones_slot_, QStringLiteral("Mark project done"), item_.mark_done);
+            mark->setObjectName(QStringLiteral("workspace_mark_done"));
+            place(milestones_slot_, mark, 8, 0, Anchor::Left);
+        }
+    }
+}
+
+}  // namespace kelvara

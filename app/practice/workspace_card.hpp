@@ -1,0 +1,144 @@
+#pragma once
+
+// A project's workspace on its page: the files panel, the editor of the open file (saved as the
+// learner types), Run for the file they pick with the console of a practice card, "Run tests" for
+// their unittest tests, and the project's milestones, each checked on demand. The files stay in the
+// workspace folder between runs and between sessions; the run in progress lives in a
+// PracticeSession, so a page rebuilt around it carries on.
+
+#include <QFrame>
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/practice/practice_session.hpp"
+#include "runner/code_files.hpp"
+#include "runner/practice_runner.hpp"
+#include "runner/workspace.hpp"
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QTimer;
+
+namespace kelvara {
+
+class KelvaraApp;
+struct Project;
+struct PackProject;
+
+namespace ui {
+class CodeEditor;
+class ConsoleView;
+class FilePanel;
+class FlatButton;
+}  // namespace ui
+
+struct MilestoneItem {
+    QString text;
+    std::vector<PracticeCheck> checks;  // none: the milestone is not checked here
+    std::string input;
+    bool done = false;  // recorded as done (the pack's milestones)
+};
+
+// What one workspace works on.
+struct ProjectWorkItem {
+    std::string id;  // the project's id: the workspace's folder name
+    std::vector<StarterFile> starter;
+    std::vector<MilestoneItem> milestones;
+    bool has_tests = false;
+    bool done = false;
+    // Records the project as done once every milestone passed; empty when the page offers its own.
+    std::function<void()> mark_done;
+    // Records milestone i as done after a pass, once the learner agrees; empty when milestones are
+    // not recorded.
+    std::function<void(int)> mark_milestone;
+};
+
+class WorkspaceCard : public QFrame, private SessionView {
+public:
+    // A run's purpose (PracticeSession::purpose): the program, its tests, or milestone i (0, 1, …).
+    static constexpr int PROGRAM = -1;
+    static constexpr int TESTS = -2;
+
+    WorkspaceCard(KelvaraApp& app, QWidget* parent, ProjectWorkItem item);
+    ~WorkspaceCard() override;
+    WorkspaceCard(const WorkspaceCard&) = delete;
+    WorkspaceCard& operator=(const WorkspaceCard&) = delete;
+
+    void run();
+    void run_tests();
+    void check_milestone(int index);
+    void stop();
+    bool running() const;
+    void save_now();
+    // Opens `name` in the editor (saving the file open before).
+    void open_file(const QString& name);
+    void reset_project();
+
+    const Workspace& workspace() const { return workspace_; }
+    QString open_name() const { return open_name_; }
+    QString entry() const;
+    ui::CodeEditor* editor() const { return editor_; }
+    ui::ConsoleView* console() const { return console_; }
+    ui::FilePanel* files() const { return files_; }
+
+private:
+    void build();
+    void start(RunRequest request, int purpose);
+    void refresh_files();
+    void editor_changed();
+    void new_file(const QString& name);
+    void rename_file(const QString& from, const QString& to);
+    void delete_file(const QString& name);
+    void pieces_added(const std::vector<ConsolePiece>& pieces) override;
+    void state_changed() override;
+    void show_result();
+    void show_tests(const RunResult& result);
+    void show_milestones();
+    void set_note(QWidget* slot, const QString& text);
+    QWidget* make_slot(QWidget* parent);
+
+    KelvaraApp& app_;
+    QFrame* content_ = nullptr;
+    ProjectWorkItem item_;
+    Workspace workspace_;
+    CodeFiles code_files_;
+    std::weak_ptr<PracticeSessions> sessions_;
+    PracticeSession* session_ = nullptr;
+    std::size_t shown_pieces_ = 0;
+    int shown_transcript_ = -1;
+    int shown_version_ = -1;
+    QString open_name_;
+    QString opened_text_;  // the open file as last read or written, to see a program's change
+    bool readable_ = false;
+
+    ui::FilePanel* files_ = nullptr;
+    QLabel* open_label_ = nullptr;
+    ui::CodeEditor* editor_ = nullptr;
+    ui::ConsoleView* console_ = nullptr;
+    ui::FlatButton* run_button_ = nullptr;
+    QComboBox* entry_box_ = nullptr;
+    QPushButton* tests_button_ = nullptr;
+    QPushButton* stop_button_ = nullptr;
+    QPushButton* reset_button_ = nullptr;
+    QLabel* status_ = nullptr;
+    QWidget* note_slot_ = nullptr;
+    QWidget* explanation_slot_ = nullptr;
+    QWidget* tests_slot_ = nullptr;
+    QWidget* milestones_slot_ = nullptr;
+    std::vector<QPushButton*> check_buttons_;
+    QTimer* save_timer_ = nullptr;
+    bool save_pending_ = false;
+};
+
+// The workspace of a core project (unlocked), at the end of `parent`.
+WorkspaceCard* add_workspace_card(KelvaraApp& app, QWidget* parent, const Project& project, bool done);
+// The workspace of the pack's project; `completed` holds the positions of its completed milestones.
+WorkspaceCard* add_workspace_card(KelvaraApp& app, QWidget* parent, const PackProject& project,
+                                  const std::vector<std::int64_t>& completed);
+
+}  // namespace kelvara
