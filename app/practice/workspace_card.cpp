@@ -408,13 +408,10 @@ void WorkspaceCard::reset_project() {
         return;
     }
     save_now();
+    std::filesystem::path backup;
     try {
-        const std::filesystem::path backup = workspace_.reset(
-            item_.starter,
-            utf8(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH-mm-ss"))));
-        set_note(
-            note_slot_,
-            QStringLiteral("Your old files are kept in %1.").arg(QString::fromStdString(backup.string())));
+        backup = workspace_.reset(item_.starter, utf8(QDateTime::currentDateTime().toString(
+                                                     QStringLiteral("yyyy-MM-dd HH-mm-ss"))));
     } catch (const std::exception& error) {
         set_note(note_slot_,
                  QStringLiteral("Could not reset the project: %1").arg(QString::fromUtf8(error.what())));
@@ -423,6 +420,8 @@ void WorkspaceCard::reset_project() {
     readable_ = false;
     refresh_files();
     open_file(MAIN_FILE);
+    set_note(note_slot_,
+             QStringLiteral("Your old files are kept in %1.").arg(QString::fromStdString(backup.string())));
 }
 
 bool WorkspaceCard::running() const {
