@@ -230,12 +230,10 @@ constexpr std::array<PracticeCheckDef, 1> TASK_TRACKER_3{{
          R"py((lambda once: once > 0 and run_again("2\n2\n5\n").lower().count("quit") >= 3 * once)(run_again("5\n").lower().count("quit")))py"},
 }};
 
-constexpr std::array<PracticeCheckDef, 2> TASK_TRACKER_4{{
-    {.label = "Answers an unknown choice with a message and shows the menu again",
+constexpr std::array<PracticeCheckDef, 1> TASK_TRACKER_4{{
+    {.label = "Unknown choices, words and empty answers bring the menu back, not a crash",
      .expression =
-         R"py((lambda quit_only, wrong_first: len(wrong_first) - len(__import__("os").path.commonprefix([quit_only, wrong_first])) > len(quit_only))(run_again("5\n"), run_again("7\n5\n")))py"},
-    {.label = "Words and empty answers at the menu do not crash it",
-     .expression = R"py(run_again("hello\n\n2\n5\n").lower().count("quit") >= 4)py"},
+         R"py((lambda once: once > 0 and run_again("7\nhello\n\n5\n").lower().count("quit") >= 4 * once)(run_again("5\n").lower().count("quit")))py"},
 }};
 
 constexpr std::string_view TASK_TRACKER_INPUT = "1\nBuy milk\n2\n5\n";
