@@ -9,9 +9,9 @@ namespace {
 
 // Starters are what a teacher hands a beginner: the names the checks call, TODO comments per
 // milestone, and a menu loop where the project is a menu program whose loop is not itself a
-// milestone. The checks call the program's functions with fresh values, so a learner's own data in
-// the workspace never decides a verdict, and they accept any wording the milestone does not fix.
-// tests/content/project_work_test.cpp runs them against the starters and against full solutions.
+// milestone. Checks mostly call the program's functions with values of their own, so that what the
+// learner keeps in the workspace does not decide a verdict, and they accept any wording that the
+// milestone does not fix. Check runs work on a copy of the workspace, so a check may write files.
 
 // --- mini-calculator ---
 
