@@ -2,8 +2,13 @@
 # evaluates each check expression against what the program left behind.
 #
 #   python3 -I -X utf8 -u kelvara_checks.py CHANNEL_FD PROGRAM [CHECKS]
+#   python3 -I -B -X utf8 -u kelvara_checks.py CHANNEL_FD --workspace FOLDER FILES BYTES ENTRY [CHECKS]
+#   python3 -I -B -X utf8 -u kelvara_checks.py CHANNEL_FD --workspace FOLDER FILES BYTES --tests
 #
 # CHECKS holds one check a line: LABEL <tab> EXPRESSION, both escaped as channel fields are.
+# A project's workspace is the program's working folder and the first place it imports from; the
+# program is the file ENTRY (a relative name) in it. While it runs, the workspace may hold at most
+# FILES files and BYTES bytes. With --tests, the workspace's unittest tests (test*.py) run instead.
 #
 # ---- What a check expression can use --------------------------------------------------------------
 # Every name the program defined (a copy of its namespace, so one check cannot change another), and:
@@ -14,7 +19,13 @@
 #   given_input        the text the program read from standard input (typed or given)
 #   run_again(text="") runs the program again in a fresh namespace and a fresh empty working folder,
 #                      with `text` as its standard input, and returns what it printed (a str). Its
-#                      output is not shown; an error in it is an error of the check.
+#                      output is not shown; an error in it is an error of the check. In a workspace
+#                      it runs the entry file again in the same folder, with the files as they are.
+#
+# In a project's workspace (the checks run in a copy of it, so they never change the learner's files):
+#
+#   file_text(name)    the text of the file `name` (a relative name) in the workspace, or None
+#   workspace_files()  the sorted relative names of the workspace's files ("data/notes.json")
 #
 # All the checks of one run share a time budget of CHECK_SECONDS. A check of the form `A == B` (or
 # !=, <, <=, >, >=, in, not in, is, is not) that fails says what A gave and what was expected.
@@ -38,6 +49,8 @@
 #                                       an error while the check ran; LINE is the learner's line (0:
 #                                       none), TRACEBACK holds the learner's frames only
 #   check INDEX timeout                 the time budget ran out during this check; the rest are not run
+#   test STATUS NAME MESSAGE            one unittest test of a --tests run; STATUS is pass, fail, error
+#                                       or skip; MESSAGE is empty on a pass
 #   done
 #
 # The learner always sees their own error, never this file's frames, whatever the program does to
@@ -79,6 +92,12 @@ _ModuleType = type(sys)
 _TextIOWrapper = io.TextIOWrapper
 _BufferedReader = io.BufferedReader
 _BytesIO = io.BytesIO
+_scandir = os.scandir
+_lstat = os.lstat
+_fsdecode = os.fsdecode
+_normpath = os.path.normpath
+_isabs = os.path.isabs
+_join = os.path.join
 _HARNESS_MODULE = sys.modules.get("__main__")
 _STREAMS = (sys.stdin, sys.stdout, sys.stderr)
 _MISSING = object()
@@ -468,7 +487,7 @@ def _traceback_text(error, source):
         while current is not None and id(current) not in seen:
             seen.add(id(current))
             current.stack = traceback.StackSummary.from_list(
-                [frame for frame in current.stack if frame.filename == PROGRAM_NAME]
+                [frame for frame in current.stack if _learner_frame(frame)]
             )
             current = current.__cause__ or current.__context__
         text = getattr(report, "_str", None)
@@ -480,6 +499,20 @@ def _traceback_text(error, source):
         return "".join(report.format())
     except BaseException:
         return "%s: %s\n" % (_type_name(error), _cut(_message(error), TRACEBACK_LIMIT))
+
+
+def _learner_frame(frame):
+    """Whether a traceback frame is the learner's: their program, or a module of their workspace (shown
+    by its name in the workspace)."""
+    if frame.filename == PROGRAM_NAME:
+        return True
+    if _workspace is None:
+        return False
+    name = _workspace.relative(frame.filename)
+    if name is None:
+        return False
+    frame.filename = name
+    return True
 
 
 def _error_fields(error):
@@ -657,9 +690,10 @@ def _read_checks(path):
 class _Rerun:
     """run_again(text=""): the program once more, unseen, in a fresh namespace and an empty folder."""
 
-    def __init__(self, source, program_path):
+    def __init__(self, source, program_path, workspace=None):
         self._source = source
         self._program_path = program_path
+        self._workspace = workspace
         self._code = None
 
     def __call__(self, text=""):
@@ -671,7 +705,11 @@ class _Rerun:
 
             if self._code is None:
                 self._code = compile(self._source, PROGRAM_NAME, "exec")
-            folder = tempfile.mkdtemp(prefix="run-again-")
+            if self._workspace is None:
+                folder = tempfile.mkdtemp(prefix="run-again-")
+            else:
+                folder = self._workspace.folder
+                self._workspace.forget_modules()
             saved = (sys.stdin, sys.stdout, sys.stderr, sys.argv, sys.modules.get("__main__"), _getcwd())
             output = _Output(-1, "<stdout>")
             module = _fresh_module(self._program_path)
@@ -694,7 +732,8 @@ class _Rerun:
                     _chdir(cwd)
                 except OSError:
                     pass
-                shutil.rmtree(folder, ignore_errors=True)
+                if self._workspace is None:
+                    shutil.rmtree(folder, ignore_errors=True)
         return output.kept.text()
 
 
@@ -739,13 +778,305 @@ def _run_checks(channel, checks, namespace, extra, exit_code):
         budget.stop()
 
 
+# ---- A project's workspace -------------------------------------------------------------------------
+
+
+_WRITE_FLAGS = os.O_WRONLY | os.O_RDWR | os.O_CREAT | os.O_TRUNC | os.O_APPEND
+# Deeper folders than this are not counted (nor listed).
+_WORKSPACE_DEPTH = 32
+
+
+def _size_text(size):
+    return "%d MiB" % (size >> 20) if size >= 1 << 20 and size % (1 << 20) == 0 else "%d bytes" % size
+
+
+class _Workspace:
+    """The program's working folder, kept between runs, within a number of files and bytes.
+
+    The limits hold for a program that does not set out to break them: an audit hook refuses a new
+    file past the number of files or in a full workspace, and the file size limit of the process
+    (RLIMIT_FSIZE, set to the room left whenever a file is opened for writing) stops a write that
+    would fill it. A program can still get past them: files written by a child process it starts (the
+    hook lives in this interpreter only) or through descriptors opened relative to another, and several
+    files opened before any of them is written may together pass the bytes. The file size limit the
+    runner sets on the whole run bounds each file all the same, and the sandbox keeps every write
+    inside the workspace."""
+
+    def __init__(self, folder, files, size):
+        self.folder = _normpath(os.path.abspath(folder))
+        self.max_files = int(files)
+        self.max_bytes = int(size)
+        self._busy = False
+        self._resource = None
+
+    def start(self):
+        """Makes the workspace the working folder and the first place to import from, and holds the
+        program's writes to its limits."""
+        sys.dont_write_bytecode = True
+        _chdir(self.folder)
+        sys.path.insert(0, self.folder)
+        try:
+            import resource
+
+            self._resource = resource
+        except ImportError:
+            pass
+        sys.addaudithook(self._audit)
+
+    def relative(self, path, from_cwd=False):
+        """`path`'s name inside the workspace ("data/notes.json"), or None when it lies outside. A
+        relative path counts only `from_cwd` (a frame's file name such as "<check>" is no file)."""
+        try:
+            path = _fsdecode(path)
+            if not _isabs(path):
+                if not from_cwd:
+                    return None
+                path = _join(_getcwd(), path)
+            path = _normpath(path)
+        except (TypeError, ValueError, OSError):
+            return None
+        if not path.startswith(self.folder + "/"):
+            return None
+        return path[len(self.folder) + 1 :]
+
+    def walk(self):
+        """(the sorted relative names of the files, their bytes). Links are files, never followed."""
+        names, total = [], 0
+        pending = [("", self.folder, 0)]
+        while pending:
+            prefix, folder, depth = pending.pop()
+            try:
+                entries = list(_scandir(folder))
+            except OSError:
+                continue
+            for entry in entries:
+                name = prefix + entry.name
+                try:
+                    if entry.is_dir(follow_symlinks=False):
+                        if depth < _WORKSPACE_DEPTH:
+                            pending.append((name + "/", entry.path, depth + 1))
+                        continue
+                    if entry.is_file(follow_symlinks=False):
+                        total += entry.stat(follow_symlinks=False).st_size
+                except OSError:
+                    continue
+                names.append(name)
+        names.sort()
+        return names, total
+
+    def _audit(self, event, args):
+        if self._busy:
+            return
+        if event == "open":
+            if len(args) < 3 or not isinstance(args[2], int) or not args[2] & _WRITE_FLAGS:
+                return
+            target = args[0]
+        elif event in ("os.rename", "os.link", "os.symlink") and len(args) >= 2:
+            if event == "os.rename" and self.relative(args[0], True) is not None:
+                return  # a move inside the workspace adds nothing
+            target = args[1]
+        else:
+            return
+        if isinstance(target, int):
+            return
+        self._busy = True
+        try:
+            self._before_write(target)
+        finally:
+            self._busy = False
+
+    def _before_write(self, target):
+        import errno
+        import stat
+
+        name = self.relative(target, True)
+        if name is None:
+            return
+        names, total = self.walk()
+        try:
+            info = _lstat(_join(self.folder, name))
+            exists, size = True, info.st_size if stat.S_ISREG(info.st_mode) else 0
+        except OSError:
+            exists, size = False, 0
+        if not exists and len(names) >= self.max_files:
+            raise OSError(errno.ENOSPC, "The workspace holds at most %d files" % self.max_files, name)
+        left = max(self.max_bytes - total, 0)
+        if not exists and left == 0:
+            raise OSError(errno.ENOSPC, "The workspace holds at most %s" % _size_text(self.max_bytes), name)
+        self._limit_file_size(left + size)
+
+    def _limit_file_size(self, size):
+        resource = self._resource
+        if resource is None:
+            return
+        try:
+            hard = resource.getrlimit(resource.RLIMIT_FSIZE)[1]
+            if hard != resource.RLIM_INFINITY:
+                size = min(size, hard)
+            resource.setrlimit(resource.RLIMIT_FSIZE, (size, hard))
+        except (ValueError, OSError):
+            pass
+
+    def forget_modules(self):
+        """Drops the workspace's modules that the program imported, so that a run again imports them
+        afresh."""
+        for name, module in list(sys.modules.items()):
+            path = getattr(module, "__file__", None)
+            if name != "__main__" and isinstance(path, str) and self.relative(path) is not None:
+                del sys.modules[name]
+
+    def file_text(self, name):
+        """file_text(name): the text of a file in the workspace, or None."""
+        if not isinstance(name, str):
+            raise TypeError("file_text() takes a file's name as text, not %s" % _type_name(name))
+        with _sections.harness():
+            import stat
+
+            parts = name.split("/")
+            if any(part in ("", ".", "..") for part in parts):
+                return None
+            path = self.folder
+            for part in parts:
+                path = _join(path, part)
+                try:
+                    if stat.S_ISLNK(_lstat(path).st_mode):
+                        return None
+                except OSError:
+                    return None
+            try:
+                with open(path, encoding="utf-8", errors="replace") as text:
+                    return text.read()
+            except OSError:
+                return None
+
+    def files(self):
+        """workspace_files(): the sorted relative names of the workspace's files."""
+        with _sections.harness():
+            return self.walk()[0]
+
+    def checks_names(self):
+        return {"file_text": self.file_text, "workspace_files": self.files}
+
+
+_workspace = None
+
+
+def _workspace_arguments(arguments):
+    """Takes "--workspace FOLDER FILES BYTES" off the front of `arguments` and starts the workspace."""
+    global _workspace, PROGRAM_NAME
+    if arguments[:1] != ["--workspace"]:
+        return arguments
+    _workspace = _Workspace(*arguments[1:4])
+    arguments = arguments[4:]
+    _workspace.start()
+    if arguments[:1] != ["--tests"]:
+        # Tracebacks and the learner's line name the entry as the learner knows it.
+        PROGRAM_NAME = arguments[0]
+        arguments = [_join(_workspace.folder, arguments[0])] + arguments[1:]
+    return arguments
+
+
+# ---- "Run tests" -----------------------------------------------------------------------------------
+
+
+def _test_name(test):
+    try:
+        if type(test).__name__ == "_FailedTest":
+            return str(test._testMethodName)  # a test file that did not import: its module's name
+        name = str(test)
+        return name if isinstance(name, str) else "test"
+    except BaseException:
+        return "test"
+
+
+def _test_message(test, err, failure):
+    value = err[1]
+    if type(test).__name__ == "_FailedTest":
+        # Its message holds the whole import traceback; the last line says what went wrong.
+        lines = [line for line in _text_of(value).splitlines() if line.strip()]
+        return lines[-1].strip() if lines else _type_name(value)
+    text = _text_of(value) if failure else _message(value)
+    return "%s: %s" % (_type_name(value), text) if text else _type_name(value)
+
+
+def _test_result_class(channel, unittest):
+    class _Reported(unittest.TextTestResult):
+        """Tells the channel each test's outcome as the usual text result prints it."""
+
+        def _send(self, status, test, message=""):
+            with _sections.harness():
+                channel.send("test", status, _cut(_test_name(test), 1000), _cut(message, MESSAGE_LIMIT))
+
+        def addSuccess(self, test):
+            super().addSuccess(test)
+            self._send("pass", test)
+
+        def addFailure(self, test, err):
+            super().addFailure(test, err)
+            self._send("fail", test, _test_message(test, err, True))
+
+        def addError(self, test, err):
+            super().addError(test, err)
+            self._send("error", test, _test_message(test, err, False))
+
+        def addSkip(self, test, reason):
+            super().addSkip(test, reason)
+            self._send("skip", test, _text_of(reason))
+
+        def addExpectedFailure(self, test, err):
+            super().addExpectedFailure(test, err)
+            self._send("pass", test)
+
+        def addUnexpectedSuccess(self, test):
+            super().addUnexpectedSuccess(test)
+            self._send("fail", test, "The test passed, but it is marked as expected to fail")
+
+        def addSubTest(self, test, subtest, err):
+            super().addSubTest(test, subtest, err)
+            if err is not None:
+                failure = isinstance(err[1], self.failureException)
+                self._send("fail" if failure else "error", subtest, _test_message(subtest, err, failure))
+
+    return _Reported
+
+
+def _run_tests(channel):
+    """Runs the workspace's unittest tests (test*.py) as `python -m unittest` does, their report in the
+    console, each outcome on the channel."""
+    import unittest
+
+    sys.stdout = sys.__stdout__ = _text_stream(_Output(1, "<stdout>"), True)
+    sys.stdin = sys.__stdin__ = _text_stream(_Console(channel), False)
+    sys.argv = ["python -m unittest"]
+    result_class = _test_result_class(channel, unittest)
+    exit_code = 0
+    channel.send("start")
+    try:
+        with _sections.learner():
+            suite = unittest.TestLoader().discover(_workspace.folder, "test*.py", _workspace.folder)
+            result = unittest.TextTestRunner(stream=sys.stderr, verbosity=2, resultclass=result_class).run(suite)
+        exit_code = 0 if result.wasSuccessful() else 1
+    except SystemExit as stop:
+        exit_code = _exit_status(stop)
+        channel.send("exit", exit_code)
+    except BaseException as error:
+        channel.send("error", *_error_fields(error))
+        _write_error_text(_traceback_text(error, ""))
+        exit_code = 1
+    channel.send("done")
+    raise SystemExit(exit_code)
+
+
 # ---- The run ---------------------------------------------------------------------------------------
 
 
 def main():
     channel = _Channel(int(sys.argv[1]))
-    program_path = sys.argv[2]
-    checks = _read_checks(sys.argv[3]) if len(sys.argv) > 3 else None
+    arguments = _workspace_arguments(sys.argv[2:])
+    if arguments[:1] == ["--tests"]:
+        _run_tests(channel)
+    program_path = arguments[0]
+    checks = _read_checks(arguments[1]) if len(arguments) > 1 else None
     with open(program_path, encoding="utf-8", errors="replace") as program:
         source = program.read()
 
@@ -783,8 +1114,10 @@ def main():
             "source_code": source,
             "error_name": error_name,
             "given_input": console.kept.text(),
-            "run_again": _Rerun(source, program_path),
+            "run_again": _Rerun(source, program_path, _workspace),
         }
+        if _workspace is not None:
+            extra.update(_workspace.checks_names())
         _run_checks(channel, checks, namespace, extra, exit_code)
     channel.send("done")
     raise SystemExit(exit_code)

@@ -102,6 +102,28 @@ std::vector<PackChallengeTest> checks_of(const Json& entry, std::string_view key
     return checks;
 }
 
+// The optional "milestone_checks" of the project. They came after the format's rules were fixed, and
+// a pack without working checks is still a pack to learn from: a malformed field is not a validation
+// error, it only leaves the milestones unchecked (all of them, so that none is checked by another's
+// checks).
+std::vector<PackMilestoneCheck> milestone_checks_of(const Json& project) {
+    const Json* entries = member(project, "milestone_checks");
+    if (entries == nullptr || !entries->is_array() || entries->size() != PACK_MILESTONE_COUNT) {
+        return {};
+    }
+    std::vector<PackMilestoneCheck> milestones;
+    for (const Json& entry : *entries) {
+        const Json* input = entry.is_object() ? member(entry, "input") : nullptr;
+        if (!entry.is_object() || !is_optional_check_array(entry, "checks") ||
+            member(entry, "checks") == nullptr || (input != nullptr && !input->is_string())) {
+            return {};
+        }
+        milestones.push_back({.checks = checks_of(entry, "checks"),
+                              .input = input == nullptr ? std::string() : input->get<std::string>()});
+    }
+    return milestones;
+}
+
 Pack pack_from_json(Json document) {
     Pack pack;
     pack.id = text(document, "id");
@@ -136,7 +158,8 @@ Pack pack_from_json(Json document) {
                     .summary = text(project, "summary"),
                     .skills = text(project, "skills"),
                     .starter_code = text(project, "starter_code"),
-                    .milestones = texts(project["milestones"])};
+                    .milestones = texts(project["milestones"]),
+                    .milestone_checks = milestone_checks_of(project)};
     pack.document = std::move(document);
     return pack;
 }

@@ -71,6 +71,14 @@ struct PackChallenge {
     friend bool operator==(const PackChallenge&, const PackChallenge&) = default;
 };
 
+// The checks of one project milestone and what their run reads on standard input.
+struct PackMilestoneCheck {
+    std::vector<PackChallengeTest> checks;
+    std::string input;
+
+    friend bool operator==(const PackMilestoneCheck&, const PackMilestoneCheck&) = default;
+};
+
 struct PackProject {
     std::string id;
     std::string title;
@@ -78,6 +86,9 @@ struct PackProject {
     std::string skills;
     std::string starter_code;
     std::vector<std::string> milestones;  // exactly PACK_MILESTONE_COUNT, known by position
+    // "milestone_checks": one entry per milestone, in their order; empty when the file has none or
+    // they are malformed.
+    std::vector<PackMilestoneCheck> milestone_checks;
 
     friend bool operator==(const PackProject&, const PackProject&) = default;
 };

@@ -45,9 +45,35 @@ std::string size_text(std::uint64_t bytes) {
     return std::to_string(bytes) + " bytes";
 }
 
-std::string error_sentence(const LearnerError& error, const RunLimits& limits, bool console, Caller caller) {
+// The workspace's own refusals (the harness says "The workspace holds at most …"), and in a
+// workspace run a file too large, which there means the workspace is full.
+std::string workspace_sentence(const LearnerError& error, bool workspace, Caller caller) {
+    const bool file_too_large =
+        error.message.find("File too large") != std::string::npos || starts_with(error.message, "[Errno 27]");
+    const std::string at = where(error, caller);
+    if (error.type == "OSError" &&
+        error.message.find("workspace holds at most " + std::to_string(WORKSPACE_MAX_FILES) + " files") !=
+            std::string::npos) {
+        return at + " makes a new file, but a project's workspace holds at most " +
+               std::to_string(WORKSPACE_MAX_FILES) + " files: delete the files you no longer need.";
+    }
+    if (error.type == "OSError" && (error.message.find("workspace holds at most " +
+                                                       size_text(WORKSPACE_MAX_BYTES)) != std::string::npos ||
+                                    (workspace && file_too_large))) {
+        return at + " writes more than there is room for: a project's workspace holds at most " +
+               size_text(WORKSPACE_MAX_BYTES) +
+               " in all. Write less, or delete the files you no longer need.";
+    }
+    return {};
+}
+
+std::string error_sentence(const LearnerError& error, const RunLimits& limits, bool console, Caller caller,
+                           bool workspace = false) {
     const std::string& type = error.type;
     const std::string at = where(error, caller);
+    if (std::string sentence = workspace_sentence(error, workspace, caller); !sentence.empty()) {
+        return sentence;
+    }
     if (type == "IndentationError" && starts_with(error.message, "unexpected indent")) {
         return at +
                " is indented more than Python expects: only the lines of a block, after a line that ends "
@@ -152,7 +178,7 @@ std::string friendly_explanation(const RunResult& result, const RunLimits& limit
         }
         return {};
     }
-    return error_sentence(*result.error, limits, console, Caller::Program);
+    return error_sentence(*result.error, limits, console, Caller::Program, result.workspace);
 }
 
 std::string friendly_check_explanation(const CheckOutcome& check, const RunLimits& limits) {

@@ -15,6 +15,7 @@ constexpr std::size_t LINE_BYTES = 128u << 10;
 constexpr std::size_t TYPE_BYTES = 256;
 constexpr std::size_t MESSAGE_BYTES = 16u << 10;
 constexpr std::size_t TRACEBACK_BYTES = 64u << 10;
+constexpr std::size_t TEST_NAME_BYTES = 1024;
 
 std::vector<std::string_view> split_fields(std::string_view line) {
     std::vector<std::string_view> fields;
@@ -161,10 +162,30 @@ void HarnessChannel::read_line(std::string_view line, std::vector<ChannelSignal>
             return;
         }
         kept = std::move(outcome);
+    } else if (kind == "test" && fields.size() == 4 && report_.started && !report_.checks_started) {
+        read_test(fields);
     } else if (kind == "done" && fields.size() == 1) {
         report_.done = true;
         announced.push_back(ChannelSignal::Done);
     }
+}
+
+void HarnessChannel::read_test(const std::vector<std::string_view>& fields) {
+    using Status = TestOutcome::Status;
+    const std::string_view status = fields[1];
+    const std::optional<Status> known = status == "pass"    ? std::optional(Status::Pass)
+                                        : status == "fail"  ? std::optional(Status::Fail)
+                                        : status == "error" ? std::optional(Status::Error)
+                                        : status == "skip"  ? std::optional(Status::Skip)
+                                                            : std::nullopt;
+    if (!known || report_.tests.size() >= MAX_TESTS) {
+        return;
+    }
+    TestOutcome test;
+    test.status = *known;
+    test.name = keep(fields[2], TEST_NAME_BYTES);
+    test.message = keep(fields[3], MESSAGE_BYTES);
+    report_.tests.push_back(std::move(test));
 }
 
 void read_harness_channel(const std::string& channel, const std::vector<PracticeCheck>& checks,
@@ -176,6 +197,7 @@ void read_harness_channel(const std::string& channel, const std::vector<Practice
         result.error = std::move(report.error);
     }
     result.checks = std::move(report.checks);
+    result.tests = std::move(report.tests);
 }
 
 }  // namespace kelvara

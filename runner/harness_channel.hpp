@@ -2,8 +2,8 @@
 
 // The harness's report channel: tab-separated lines that the check harness writes on a descriptor of
 // its own while the learner's program runs (start, waiting for input, the error that ended it, each
-// check's verdict). Read incrementally as the bytes arrive. The program could write to the channel on
-// purpose, so the reader treats it as untrusted: bounded, and never throwing on bad input.
+// check's verdict, each test of a tests run). Read incrementally as the bytes arrive. The program could write
+// to the channel on purpose, so the reader treats it as untrusted: bounded, and never throwing on bad input.
 
 #include <chrono>
 #include <cstddef>
@@ -46,6 +46,16 @@ struct CheckOutcome {
     std::string traceback = {};
 };
 
+// One unittest test of a workspace's "Run tests".
+struct TestOutcome {
+    // "test_add (test_library.LibraryTest.test_add)"; for a test file that does not import, its module.
+    std::string name;
+    enum class Status { Pass, Fail, Error, Skip } status = Status::Pass;
+    // The assertion's message ("AssertionError: 2 != 3"), the error's last line, or the reason for a
+    // skip; empty on a pass.
+    std::string message;
+};
+
 // What a line of the channel announces, for a runner that follows the program as it runs.
 enum class ChannelSignal { Started, WaitingForInput, InputRead, ChecksStarted, Done };
 
@@ -53,6 +63,7 @@ struct ChannelReport {
     std::optional<LearnerError> error;
     std::optional<int> exit_code;  // the program's sys.exit() with a whole number
     std::vector<CheckOutcome> checks;
+    std::vector<TestOutcome> tests;  // at most MAX_TESTS
     bool started = false;
     bool checks_started = false;
     bool done = false;
@@ -62,6 +73,8 @@ class HarnessChannel {
 public:
     // The most text kept from the channel in all; what passes it is read and dropped.
     static constexpr std::size_t KEPT_BYTES = 1u << 20;
+    // The most tests of a tests run kept; the rest are dropped.
+    static constexpr std::size_t MAX_TESTS = 2000;
 
     explicit HarnessChannel(std::vector<PracticeCheck> checks);
 
@@ -71,6 +84,7 @@ public:
 
 private:
     void read_line(std::string_view line, std::vector<ChannelSignal>& announced);
+    void read_test(const std::vector<std::string_view>& fields);
     std::string keep(std::string_view text, std::size_t limit);
 
     ChannelReport report_;
@@ -81,8 +95,8 @@ private:
 
 struct RunResult;
 
-// Reads a whole channel into `result`: the program's error and each check's outcome (`checks` gives
-// the labels).
+// Reads a whole channel into `result`: the program's error, each check's outcome (`checks` gives the
+// labels) and each test's.
 void read_harness_channel(const std::string& channel, const std::vector<PracticeCheck>& checks,
                           RunResult& result);
 

@@ -43,16 +43,6 @@ struct WorkspaceRun {
     std::string entry = "main.py";  // the file that runs: a plain relative name inside it
 };
 
-// One unittest test of a workspace's "Run tests".
-struct TestOutcome {
-    // "test_add (test_library.LibraryTest.test_add)"; for a test file that does not import, its module.
-    std::string name;
-    enum class Status { Pass, Fail, Error, Skip } status = Status::Pass;
-    // The assertion's message ("AssertionError: 2 != 3"), the error's last line, or the reason for a
-    // skip; empty on a pass.
-    std::string message;
-};
-
 struct RunRequest {
     // The program; ignored for a workspace run, which runs the workspace's entry file.
     std::string code;
@@ -68,7 +58,7 @@ struct RunRequest {
     std::chrono::milliseconds checks_time{5000};
     // Run in a workspace. A plain run and a tests run work on the real files; a run with checks works
     // on a copy, so that checking never changes the learner's files.
-    std::optional<WorkspaceRun> workspace;
+    std::optional<WorkspaceRun> workspace = {};
     bool run_tests = false;  // with a workspace: run its unittest tests instead of the entry
 };
 
@@ -99,7 +89,7 @@ struct RunResult {
     std::optional<LearnerError> error;
     std::vector<CheckOutcome> checks;
     // A tests run's tests, in the order they ran.
-    std::vector<TestOutcome> tests;
+    std::vector<TestOutcome> tests = {};
     // The run was in a workspace, whose limits replace a lesson run's (a write that is too large
     // filled the workspace).
     bool workspace = false;

@@ -339,6 +339,40 @@ TEST_F(PackReading, ReadsTaskChecksAndExtraTestsAndLeavesThemEmptyWhenAbsent) {
     EXPECT_EQ(read.find_lesson("pack-path-name"), nullptr);
 }
 
+TEST_F(PackReading, ReadsMilestoneChecksAndIgnoresThemWhenMalformed) {
+    const Json check = {{"label", "Saves"}, {"expression", "saved"}};
+    Json pack = valid_pack();
+    pack["project"]["milestone_checks"] = Json::array();
+    for (int index = 0; index < 5; ++index) {
+        pack["project"]["milestone_checks"].push_back(
+            {{"checks", {check}}, {"input", std::to_string(index) + "\n"}});
+    }
+    pack["project"]["milestone_checks"][4].erase("input");
+    write_text(file(), pack.dump());
+    const Pack read = _read_pack(file());
+    ASSERT_EQ(read.project.milestone_checks.size(), 5u);
+    EXPECT_EQ(read.project.milestone_checks[1],
+              (PackMilestoneCheck{.checks = {{"Saves", "saved"}}, .input = "1\n"}));
+    EXPECT_EQ(read.project.milestone_checks[4].input, "");
+
+    // A broken field is no validation error: the pack still reads, with its milestones unchecked.
+    const std::pair<std::string, std::function<void(Json&)>> broken[] = {
+        {"four entries", [](Json& checks) { checks.erase(checks.begin()); }},
+        {"not an array", [](Json& checks) { checks = "checks"; }},
+        {"an entry without checks", [](Json& checks) { checks[2].erase("checks"); }},
+        {"a check without a label", [](Json& checks) { checks[0]["checks"][0].erase("label"); }},
+        {"an input that is a number", [](Json& checks) { checks[3]["input"] = 4; }},
+        {"an entry that is a text", [](Json& checks) { checks[1] = "True"; }},
+    };
+    for (const auto& [name, change] : broken) {
+        Json changed = pack;
+        change(changed["project"]["milestone_checks"]);
+        EXPECT_EQ(validation_error(changed), "") << name;
+        write_text(file(), changed.dump());
+        EXPECT_TRUE(_read_pack(file()).project.milestone_checks.empty()) << name;
+    }
+}
+
 TEST(ShippedPack, IsFoundBesideTheExecutableAndIsValid) {
     const std::filesystem::path shipped = _shipped_pack_path();
     // The build copies content_packs beside the test executable.
@@ -356,6 +390,7 @@ TEST(ShippedPack, IsFoundBesideTheExecutableAndIsValid) {
         EXPECT_LE(challenge.hints.size(), 3u) << challenge.id;
         EXPECT_FALSE(challenge.extra_tests.empty()) << challenge.id;
     }
+    EXPECT_EQ(pack.project.milestone_checks.size(), pack.project.milestones.size());
 }
 
 TEST(ShippedPack, DevelopmentBuildsFallBackToTheSourceFolder) {
