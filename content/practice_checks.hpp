@@ -8,6 +8,9 @@
 //   error_name     the name of the exception that ended the program, or None
 //   given_input    what the program was given on standard input
 //   run_again(text="")  runs the program again, fresh, with `text` as standard input; returns what it printed
+// and, for a project's workspace (the checks run in a copy of it; run_again runs the entry there again):
+//   file_text(name)     the text of a file in the workspace after the run ("data/notes.json"), or None
+//   workspace_files()   the sorted relative names of the workspace's files
 // Checks lean only on modules they import themselves (`__import__("re")`), never on the learner's.
 
 #include <span>

@@ -797,10 +797,11 @@ class _Workspace:
     file past the number of files or in a full workspace, and the file size limit of the process
     (RLIMIT_FSIZE, set to the room left whenever a file is opened for writing) stops a write that
     would fill it. A program can still get past them: files written by a child process it starts (the
-    hook lives in this interpreter only) or through descriptors opened relative to another, and several
-    files opened before any of them is written may together pass the bytes. The file size limit the
-    runner sets on the whole run bounds each file all the same, and the sandbox keeps every write
-    inside the workspace."""
+    hook lives in this interpreter only), through descriptors opened relative to another, or after it
+    reaches into this harness's objects (nothing here is hidden from it); and several files opened
+    before any of them is written may together pass the bytes. The file size limit that the runner
+    sets on the whole run bounds each file all the same, and the sandbox keeps every write inside the
+    workspace."""
 
     def __init__(self, folder, files, size):
         self.folder = _normpath(os.path.abspath(folder))

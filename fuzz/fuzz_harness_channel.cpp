@@ -19,6 +19,9 @@ std::size_t kept_bytes(const kelvara::ChannelReport& report) {
             kept += check.error->type.size() + check.error->message.size();
         }
     }
+    for (const kelvara::TestOutcome& test : report.tests) {
+        kept += test.name.size() + test.message.size();
+    }
     return kept;
 }
 
@@ -31,6 +34,15 @@ bool same(const kelvara::ChannelReport& a, const kelvara::ChannelReport& b) {
     if (!same_error(a.error, b.error) || a.exit_code != b.exit_code || a.started != b.started ||
         a.checks_started != b.checks_started || a.done != b.done || a.checks.size() != b.checks.size()) {
         return false;
+    }
+    if (a.tests.size() != b.tests.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.tests.size(); ++i) {
+        if (a.tests[i].name != b.tests[i].name || a.tests[i].status != b.tests[i].status ||
+            a.tests[i].message != b.tests[i].message) {
+            return false;
+        }
     }
     for (std::size_t i = 0; i < a.checks.size(); ++i) {
         const kelvara::CheckOutcome& x = a.checks[i];

@@ -6,6 +6,10 @@
 // its own process numbers, and the resource limits of RunLimits. Without bubblewrap the program runs
 // under the limits alone, and every result says so.
 //
+// A project's program runs in its workspace instead: the workspace is its working folder, the only
+// place it can write to in the sandbox, and keeps what it writes for the next run, within
+// WORKSPACE_MAX_FILES files and WORKSPACE_MAX_BYTES bytes.
+//
 // The program travels as a file, never through a shell or a command line. A harness shipped beside
 // the pack file runs it and reports the learner's error and each check's verdict on a channel of its
 // own, which the program's prints cannot be confused with.
