@@ -410,8 +410,9 @@ void WorkspaceCard::reset_project() {
     save_now();
     std::filesystem::path backup;
     try {
-        backup = workspace_.reset(item_.starter, utf8(QDateTime::currentDateTime().toString(
-                                                     QStringLiteral("yyyy-MM-dd HH-mm-ss"))));
+        backup = workspace_.reset(
+            item_.starter,
+            utf8(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH-mm-ss"))));
     } catch (const std::exception& error) {
         set_note(note_slot_,
                  QStringLiteral("Could not reset the project: %1").arg(QString::fromUtf8(error.what())));

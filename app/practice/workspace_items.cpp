@@ -70,6 +70,12 @@ WorkspaceCard* add_workspace_card(KelvaraApp& app, QWidget* parent, const PackPr
         milestone.text = QString::fromStdString(project.milestones[index]);
         milestone.done = std::find(completed.begin(), completed.end(), static_cast<std::int64_t>(index)) !=
                          completed.end();
+        if (index < project.milestone_checks.size()) {
+            for (const PackChallengeTest& check : project.milestone_checks[index].checks) {
+                milestone.checks.push_back({check.label, check.expression});
+            }
+            milestone.input = project.milestone_checks[index].input;
+        }
         item.milestones.push_back(std::move(milestone));
     }
     item.mark_milestone = [&app](int index) {

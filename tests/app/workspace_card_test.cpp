@@ -2,6 +2,8 @@
 // the files panel, runs that keep their files, typed input, the learner's tests, milestone checks and
 // recording the project as done from there.
 
+#include "app/practice/workspace_card.hpp"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -13,7 +15,6 @@
 #include "app/practice/code_editor.hpp"
 #include "app/practice/console_view.hpp"
 #include "app/practice/file_panel.hpp"
-#include "app/practice/workspace_card.hpp"
 #include "learning_fixture.hpp"
 #include "runner/code_files.hpp"
 #include "runner/workspace.hpp"
@@ -26,8 +27,8 @@ namespace fs = std::filesystem;
 class WorkspacePage : public LearningPageFixture {
 protected:
     void open_project(int index, std::size_t lessons_done = 15, const std::string& completed = "[]") {
-        start(R"({"completed_projects": )" + completed + R"(, "completed_lessons": )" + first_lessons(lessons_done) +
-              "}");
+        start(R"({"completed_projects": )" + completed + R"(, "completed_lessons": )" +
+              first_lessons(lessons_done) + "}");
         app->project_index = index;
         app->show_page("Projects");
     }
@@ -59,6 +60,33 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([this] { return !card()->running(); }, 30000));
         QApplication::processEvents();
     }
+    // Puts the correct solution that the content tests check into the workspace.
+    void copy_solution(const std::string& id) {
+        const fs::path solution =
+            fs::path(KELVARA_TEST_DATA_DIR).parent_path() / "content" / "project_solutions" / id;
+        for (const fs::directory_entry& file : fs::directory_iterator(solution)) {
+            fs::copy_file(file.path(), folder_of(id) / file.path().filename(),
+                          fs::copy_options::overwrite_existing);
+        }
+    }
+    void check_and_wait(int milestone) {
+        QAbstractButton* check = nullptr;
+        for (QAbstractButton* found : card()->findChildren<QAbstractButton*>()) {
+            if (found->accessibleName() == QStringLiteral("Check milestone %1").arg(milestone + 1)) {
+                check = found;
+            }
+        }
+        ASSERT_NE(check, nullptr);
+        check->click();
+        wait_for_run();
+    }
+    QString card_text() const {
+        QStringList lines;
+        for (QLabel* label : card()->findChildren<QLabel*>()) {
+            lines << label->text();
+        }
+        return lines.join('\n');
+    }
     void set_main(const QString& code) {
         card()->open_file("main.py");
         card()->editor()->set_code(code);
@@ -77,7 +105,8 @@ TEST_F(WorkspacePage, AnUnlockedProjectGetsAWorkspaceMadeFromItsStarterAndALocke
     EXPECT_TRUE(fs::exists(folder_of("mini-calculator") / "main.py"));
     EXPECT_TRUE(listed().contains("main.py"));
     EXPECT_EQ(card()->open_name(), "main.py");
-    EXPECT_EQ(card()->editor()->code().toStdString(), testing::read_text(folder_of("mini-calculator") / "main.py"));
+    EXPECT_EQ(card()->editor()->code().toStdString(),
+              testing::read_text(folder_of("mini-calculator") / "main.py"));
     EXPECT_EQ(fs::status(folder_of("mini-calculator")).permissions() & fs::perms::all, fs::perms::owner_all);
 }
 
@@ -89,7 +118,8 @@ TEST_F(WorkspacePage, TheFilesPanelMakesRenamesAndDeletesFilesByPlainNamesOnly) 
     EXPECT_EQ(card()->open_name(), "helpers.py");
     card()->editor()->set_code("def twice(x):\n    return 2 * x\n");
     card()->save_now();
-    EXPECT_EQ(testing::read_text(folder_of("mini-calculator") / "helpers.py"), "def twice(x):\n    return 2 * x\n");
+    EXPECT_EQ(testing::read_text(folder_of("mini-calculator") / "helpers.py"),
+              "def twice(x):\n    return 2 * x\n");
 
     // Names that would leave the workspace are refused with a sentence; nothing is written outside.
     for (const QString& bad : {QStringLiteral("../outside.py"), QStringLiteral("/tmp/outside.py")}) {
@@ -116,7 +146,8 @@ TEST_F(WorkspacePage, TheFilesPanelMakesRenamesAndDeletesFilesByPlainNamesOnly) 
     EXPECT_EQ(card()->open_name(), "main.py");
 
     press("Open folder");
-    EXPECT_EQ(desktop.opened_folders, std::vector<QString>{QString::fromStdString(folder_of("mini-calculator").string())});
+    EXPECT_EQ(desktop.opened_folders,
+              std::vector<QString>{QString::fromStdString(folder_of("mini-calculator").string())});
 }
 
 TEST_F(WorkspacePage, RunsKeepTheirFilesImportTheWorkspacesModulesAndTakeTypedInput) {
@@ -133,7 +164,8 @@ TEST_F(WorkspacePage, RunsKeepTheirFilesImportTheWorkspacesModulesAndTakeTypedIn
     for (const char* name : {"ada", "lin"}) {
         press("Run");
         QLineEdit* field = card()->console()->input_field();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return output().endsWith("Name? "); }, 30000)) << output().toStdString();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return output().endsWith("Name? "); }, 30000))
+            << output().toStdString();
         QTest::keyClicks(field, name);
         QTest::keyClick(field, Qt::Key_Return);
         wait_for_run();
@@ -185,7 +217,8 @@ TEST_F(WorkspacePage, ResetMovesTheLearnersFilesIntoABackupBesideTheWorkspace) {
     press("Reset project");
     EXPECT_EQ(desktop.last_box().title, "Reset the project?");
     int backups = 0;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder_of("mini-calculator").parent_path())) {
+    for (const fs::directory_entry& entry :
+         fs::directory_iterator(folder_of("mini-calculator").parent_path())) {
         if (entry.path().filename().string().starts_with("mini-calculator backup ")) {
             ++backups;
             EXPECT_EQ(testing::read_text(entry.path() / "main.py"), "print('my work')\n");
@@ -194,6 +227,45 @@ TEST_F(WorkspacePage, ResetMovesTheLearnersFilesIntoABackupBesideTheWorkspace) {
     EXPECT_EQ(backups, 1);
     EXPECT_NE(card()->editor()->code(), "print('my work')\n");
     EXPECT_NE(note().indexOf("backup"), -1) << note().toStdString();
+}
+
+TEST_F(WorkspacePage, MilestonesAreCheckedAndAllPassingOffersMarkingTheProjectDone) {
+    open_project(0);
+    ASSERT_NE(card(), nullptr);
+    check_and_wait(0);  // the starter does not ask for anything yet
+    EXPECT_NE(card_text().indexOf("\u2717  1. Ask the user for two numbers."), -1)
+        << card_text().toStdString();
+    EXPECT_EQ(button("Mark project done"), nullptr);
+
+    copy_solution("mini-calculator");
+    for (int milestone = 0; milestone < 4; ++milestone) {
+        check_and_wait(milestone);
+        EXPECT_NE(card_text().indexOf(QStringLiteral("Milestone %1 passes").arg(milestone + 1)), -1)
+            << card_text().toStdString();
+    }
+    // The checks ran on a copy: the learner's files are as they were.
+    EXPECT_EQ(Workspace(folder_of("mini-calculator")).list().size(), 1u);
+    EXPECT_NE(card_text().indexOf("Every milestone passes!"), -1);
+    press("Mark project done");
+    EXPECT_EQ(saved_state().completed_projects, std::vector<std::string>{"mini-calculator"});
+    ASSERT_NE(card(), nullptr);  // the page again, with the project done
+    EXPECT_EQ(button("Mark project done"), nullptr);
+    EXPECT_NE(card_text().indexOf("Every milestone passes, and the project is done."), -1);
+}
+
+TEST_F(WorkspacePage, APackMilestoneThatPassesIsRecordedOnceTheLearnerAgrees) {
+    start();
+    app->pack_manager.install();
+    app->pack_section = "project";
+    app->show_page("My Packs");
+    ASSERT_NE(card(), nullptr);
+    copy_solution("pack-notes-organizer");
+    check_and_wait(0);
+    EXPECT_NE(card_text().indexOf("Milestone 1 passes"), -1) << card_text().toStdString();
+    desktop.answers = {true};
+    press("Mark milestone done \u2713");
+    EXPECT_EQ(desktop.last_box().title, "Mark milestone 1 done?");
+    EXPECT_EQ(app->pack_manager.get_progress()->completed_milestones, std::vector<std::int64_t>{0});
 }
 
 }  // namespace
