@@ -51,6 +51,12 @@ std::string workspace_sentence(const LearnerError& error, bool workspace, Caller
     const bool file_too_large =
         error.message.find("File too large") != std::string::npos || starts_with(error.message, "[Errno 27]");
     const std::string at = where(error, caller);
+    if (workspace && error.type == "FileNotFoundError") {
+        // A lesson's sentence would say that the folder starts empty; a workspace keeps its files.
+        return at +
+               " opens a file that is not in the project's workspace: check its name and its folder "
+               "against the workspace's files.";
+    }
     if (error.type == "OSError" &&
         error.message.find("workspace holds at most " + std::to_string(WORKSPACE_MAX_FILES) + " files") !=
             std::string::npos) {

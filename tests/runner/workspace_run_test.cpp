@@ -158,6 +158,15 @@ TEST_P(Workspace, ShowsAnErrorInAWorkspaceModuleAsTheLearnersOwn) {
     EXPECT_EQ(result.err.find("kelvara_checks"), std::string::npos) << result.err;
 }
 
+TEST_P(Workspace, SaysAMissingFileIsNotInTheWorkspace) {
+    write_file(folder() / "main.py", "print(open('notes.txt').read())\n");
+    const RunResult result = run();
+    ASSERT_TRUE(result.error) << describe(result);
+    EXPECT_EQ(friendly_explanation(result, RunLimits{}),
+              "Line 1 opens a file that is not in the project's workspace: check its name and its folder "
+              "against the workspace's files.");
+}
+
 // Entries that are not a plain file of the workspace are refused before anything runs.
 TEST_P(Workspace, RefusesAnEntryOutsideIt) {
     write_file(root_.path() / "outside.py", "print('outside')\n");
