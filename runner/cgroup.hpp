@@ -36,8 +36,8 @@ public:
 
     bool holds_memory() const { return memory_; }
     bool holds_processes() const { return processes_; }
-    // Open descriptors of the cgroup.procs files to join (write "0" from the process that joins;
-    // safe between fork and exec).
+    // Open descriptors of the cgroup.procs files to join (the process that joins writes "0"; the
+    // launcher of a run does, before the program starts).
     const std::vector<int>& join_fds() const { return join_fds_; }
 
     // Sends SIGKILL to every process in the run's cgroups until none is left (bounded in time).

@@ -2,10 +2,9 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <linux/close_range.h>
 #include <poll.h>
 #include <signal.h>
-#include <sys/prctl.h>
+#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -16,11 +15,11 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <system_error>
 #include <thread>
 
 #include "runner/cgroup.hpp"
-#include "runner/process_tree.hpp"
 
 namespace kelvara {
 
@@ -36,6 +35,8 @@ constexpr std::chrono::milliseconds REAPER_TIME{2000};
 constexpr std::size_t CHANNEL_BYTES = 1u << 20;
 // After the program ended, how long to wait for the last output of anything it left behind.
 constexpr std::chrono::milliseconds DRAIN_GRACE{200};
+// The small program that starts every run's program (see runner/launcher/launcher_main.cpp).
+constexpr const char* LAUNCHER = "kelvara_launcher";
 
 class Fd {
 public:
@@ -106,18 +107,105 @@ rlim_t processes_of_user(uid_t uid) {
     return count;
 }
 
-// Moves `from` onto `to` in the child, clearing close-on-exec also when they are the same.
-bool move_fd(int from, int to) {
-    if (from == to) {
-        return ::fcntl(to, F_SETFD, 0) == 0;
-    }
-    return ::dup2(from, to) == to;
+// The launcher beside the executable, as installed; else the one of the build tree (tests,
+// benchmarks). Named in the error when neither is there.
+const std::string& launcher_path() {
+    static const std::string path = [] {
+        std::error_code error;
+        const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
+        const std::string beside = error ? std::string() : (executable.parent_path() / LAUNCHER).string();
+        if (!beside.empty() && ::access(beside.c_str(), X_OK) == 0) {
+            return beside;
+        }
+#ifdef KELVARA_LAUNCHER_BUILT
+        if (::access(KELVARA_LAUNCHER_BUILT, X_OK) == 0) {
+            return std::string(KELVARA_LAUNCHER_BUILT);
+        }
+#endif
+        return beside.empty() ? std::string(LAUNCHER) : beside;
+    }();
+    return path;
 }
 
-[[noreturn]] void child_fail(int report_fd) {
-    const int error = errno;
-    [[maybe_unused]] const ssize_t ignored = ::write(report_fd, &error, sizeof error);
-    ::_exit(127);
+std::string limit_argument(const char* name, rlim_t soft, std::optional<rlim_t> hard = std::nullopt) {
+    return std::string("--rlimit=") + name + ":" + std::to_string(soft) + ":" +
+           std::to_string(hard.value_or(soft));
+}
+
+// Starts `arguments` with `passed` as its descriptors 0, 1, 2, … and no other, in a process group of its
+// own, every signal at its default and none blocked. posix_spawn shares our memory until the exec
+// instead of copying it: a copy would make every page the window writes meanwhile a copy first. Returns
+// 0 or an errno value.
+int spawn(const std::vector<std::string>& arguments, const std::vector<std::string>& env,
+          const std::vector<int>& passed, pid_t& child) {
+    std::vector<char*> argv;
+    for (const std::string& argument : arguments) {
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    }
+    argv.push_back(nullptr);
+    std::vector<char*> envp;
+    for (const std::string& variable : env) {
+        envp.push_back(const_cast<char*>(variable.c_str()));
+    }
+    envp.push_back(nullptr);
+
+    // A descriptor numbered below the passed ones would be overwritten before its own turn: use a
+    // copy above them.
+    const int count = static_cast<int>(passed.size());
+    std::vector<Fd> copies;
+    std::vector<int> sources;
+    for (const int fd : passed) {
+        if (fd >= count) {
+            sources.push_back(fd);
+            continue;
+        }
+        copies.emplace_back(::fcntl(fd, F_DUPFD_CLOEXEC, count));
+        if (!copies.back()) {
+            return errno;
+        }
+        sources.push_back(copies.back().get());
+    }
+
+    posix_spawn_file_actions_t actions;
+    posix_spawnattr_t attributes;
+    if (const int error = ::posix_spawn_file_actions_init(&actions); error != 0) {
+        return error;
+    }
+    if (const int error = ::posix_spawnattr_init(&attributes); error != 0) {
+        ::posix_spawn_file_actions_destroy(&actions);
+        return error;
+    }
+    int error = 0;
+    for (int at = 0; at < count && error == 0; ++at) {
+        error = ::posix_spawn_file_actions_adddup2(&actions, sources[static_cast<std::size_t>(at)], at);
+    }
+    if (error == 0) {
+        // Nothing else of the application (its files, sockets, the display) reaches the program.
+        error = ::posix_spawn_file_actions_addclosefrom_np(&actions, count);
+    }
+    sigset_t all;
+    sigfillset(&all);
+    sigset_t none;
+    sigemptyset(&none);
+    if (error == 0) {
+        error = ::posix_spawnattr_setflags(
+            &attributes, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+    }
+    if (error == 0) {
+        error = ::posix_spawnattr_setpgroup(&attributes, 0);
+    }
+    if (error == 0) {
+        error = ::posix_spawnattr_setsigmask(&attributes, &none);
+    }
+    if (error == 0) {
+        error = ::posix_spawnattr_setsigdefault(&attributes, &all);
+    }
+    if (error == 0) {
+        error = ::posix_spawn(&child, argv[0], &actions, &attributes, argv.data(), envp.data());
+    }
+    ::posix_spawnattr_destroy(&attributes);
+    ::posix_spawn_file_actions_destroy(&actions);
+    return error;
 }
 
 // Appends what can be read from `fd` to `into`, keeping at most `limit` bytes, and shows the kept
@@ -202,18 +290,6 @@ ProcessOutcome run_process(const ProcessLaunch& launch, int cancel_fd, ProcessWa
     }
     SigpipeBlock sigpipe_block;
 
-    // Everything the child needs is prepared before fork: it may only call async-signal-safe
-    // functions, since other threads of the application may hold locks at that moment.
-    std::vector<char*> argv;
-    for (const std::string& argument : launch.argv) {
-        argv.push_back(const_cast<char*>(argument.c_str()));
-    }
-    argv.push_back(nullptr);
-    std::vector<char*> envp;
-    for (const std::string& variable : launch.env) {
-        envp.push_back(const_cast<char*>(variable.c_str()));
-    }
-    envp.push_back(nullptr);
     const uid_t uid = ::getuid();
     // Root is not held back by RLIMIT_NPROC, so counting its processes would only cost time.
     const rlim_t process_limit =
@@ -222,14 +298,6 @@ ProcessOutcome run_process(const ProcessLaunch& launch, int cancel_fd, ProcessWa
     if (launch.apply_limits) {
         cgroup.emplace(launch.limits.memory_bytes, launch.limits.processes);
     }
-    const std::vector<int> no_cgroup;
-    const std::vector<int>& cgroup_fds = cgroup ? cgroup->join_fds() : no_cgroup;
-    rlimit open_files{};
-    ::getrlimit(RLIMIT_NOFILE, &open_files);
-    const int highest_fd = open_files.rlim_cur == RLIM_INFINITY || open_files.rlim_cur > 65536
-                               ? 65536
-                               : static_cast<int>(open_files.rlim_cur);
-    const pid_t parent = ::getpid();
 
     Pipe input;
     Pipe output;
@@ -249,85 +317,46 @@ ProcessOutcome run_process(const ProcessLaunch& launch, int cancel_fd, ProcessWa
         return outcome;
     }
 
-    const Clock::time_point started = Clock::now();
-    const pid_t child = ::fork();
-    if (child < 0) {
-        outcome.start_error = std::string("fork: ") + std::strerror(errno);
-        return outcome;
+    // The launcher's descriptors: 0 to 2, the channel at 3, then the report and the cgroups to join.
+    std::vector<int> passed{input.read.get(), output.write.get(), errors.write.get()};
+    if (launch.result_channel) {
+        passed.push_back(channel.write.get());
     }
-    if (child == 0) {
-        const int report_fd = report.write.get();
-        ::setpgid(0, 0);
-        ::prctl(PR_SET_PDEATHSIG, SIGKILL);  // the run never outlives the application
-        if (::getppid() != parent) {
-            ::_exit(127);
+    const int report_at = static_cast<int>(passed.size());
+    passed.push_back(report.write.get());
+    const std::size_t first_join = passed.size();
+    if (cgroup) {
+        passed.insert(passed.end(), cgroup->join_fds().begin(), cgroup->join_fds().end());
+    }
+    std::vector<std::string> arguments{launcher_path(), "--parent=" + std::to_string(::getpid()),
+                                       "--report=" + std::to_string(report_at)};
+    for (std::size_t at = first_join; at < passed.size(); ++at) {
+        arguments.push_back("--join=" + std::to_string(at));
+    }
+    if (launch.apply_limits) {
+        const auto cpu = static_cast<rlim_t>(launch.limits.cpu_seconds);
+        arguments.insert(arguments.end(), {"--reaper", limit_argument("as", launch.limits.memory_bytes),
+                                           limit_argument("cpu", cpu, cpu + 1),
+                                           limit_argument("fsize", launch.limits.file_bytes),
+                                           limit_argument("core", 0), limit_argument("nofile", OPEN_FILES)});
+        if (process_limit != RLIM_INFINITY) {
+            arguments.push_back(limit_argument("nproc", process_limit));
         }
-        sigset_t none;
-        sigemptyset(&none);
-        ::sigprocmask(SIG_SETMASK, &none, nullptr);
-        // Into the run's cgroups first, so that all it starts is in them; a run that cannot join them
-        // still runs, under its per-process limits.
-        for (const int fd : cgroup_fds) {
-            [[maybe_unused]] const ssize_t joined = ::write(fd, "0", 1);
-        }
-        for (const int sig : {SIGPIPE, SIGXFSZ, SIGXCPU, SIGINT, SIGTERM, SIGCHLD}) {
-            ::signal(sig, SIG_DFL);
-        }
-        // Move the report pipe out of the way of the numbers 0 to 3 before they are taken.
-        const int report_high = ::fcntl(report_fd, F_DUPFD_CLOEXEC, 10);
-        if (report_high < 0) {
-            child_fail(report_fd);
-        }
-        const int in = ::fcntl(input.read.get(), F_DUPFD_CLOEXEC, 10);
-        const int out = ::fcntl(output.write.get(), F_DUPFD_CLOEXEC, 10);
-        const int err = ::fcntl(errors.write.get(), F_DUPFD_CLOEXEC, 10);
-        const int chan = launch.result_channel ? ::fcntl(channel.write.get(), F_DUPFD_CLOEXEC, 10) : -1;
-        if (in < 0 || out < 0 || err < 0 || (launch.result_channel && chan < 0)) {
-            child_fail(report_high);
-        }
-        if (!move_fd(in, 0) || !move_fd(out, 1) || !move_fd(err, 2) ||
-            (launch.result_channel && !move_fd(chan, 3))) {
-            child_fail(report_high);
-        }
-        // Nothing else of the application (its files, sockets, the display) reaches the program.
-        const int first_closed = launch.result_channel ? 4 : 3;
-        if (::syscall(SYS_close_range, first_closed, ~0U, CLOSE_RANGE_CLOEXEC) != 0) {
-            for (int fd = first_closed; fd < highest_fd; ++fd) {
-                if (fd != report_high) {
-                    ::close(fd);
-                }
-            }
-        }
-        if (launch.apply_limits) {
-            // This process stays as the reaper of the run; the program runs in a child of it.
-            if (launch.reaper && become_reaper(highest_fd) != 0) {
-                child_fail(report_high);
-            }
-            const rlimit memory{launch.limits.memory_bytes, launch.limits.memory_bytes};
-            const auto cpu = static_cast<rlim_t>(launch.limits.cpu_seconds);
-            const rlimit cpu_time{cpu, cpu + 1};
-            const rlimit file_size{launch.limits.file_bytes, launch.limits.file_bytes};
-            const rlimit no_core{0, 0};
-            const rlimit files{OPEN_FILES, OPEN_FILES};
-            if (::setrlimit(RLIMIT_AS, &memory) != 0 || ::setrlimit(RLIMIT_CPU, &cpu_time) != 0 ||
-                ::setrlimit(RLIMIT_FSIZE, &file_size) != 0 || ::setrlimit(RLIMIT_CORE, &no_core) != 0 ||
-                ::setrlimit(RLIMIT_NOFILE, &files) != 0) {
-                child_fail(report_high);
-            }
-            if (process_limit != RLIM_INFINITY) {
-                const rlimit processes{process_limit, process_limit};
-                ::setrlimit(RLIMIT_NPROC, &processes);
-            }
-        }
-        if (!launch.working_folder.empty() && ::chdir(launch.working_folder.c_str()) != 0) {
-            child_fail(report_high);
-        }
-        ::execve(argv[0], argv.data(), envp.data());
-        child_fail(report_high);
+    }
+    if (!launch.working_folder.empty()) {
+        arguments.push_back("--chdir=" + launch.working_folder);
+    }
+    arguments.push_back("--");
+    arguments.insert(arguments.end(), launch.argv.begin(), launch.argv.end());
+
+    const Clock::time_point started = Clock::now();
+    pid_t child = -1;
+    if (const int error = spawn(arguments, launch.env, passed, child); error != 0) {
+        outcome.start_error = arguments[0] + ": " + std::strerror(error);
+        return outcome;
     }
 
     // Parent.
-    ::setpgid(child, child);  // also here, so that the group exists before we might kill it
     input.read.reset();
     output.write.reset();
     errors.write.reset();
@@ -375,7 +404,7 @@ ProcessOutcome run_process(const ProcessLaunch& launch, int cancel_fd, ProcessWa
     // the program may have stopped it). Once it has ended, anything left (the program killed the
     // reaper) can only be in the run's cgroup or its process group.
     auto kill_group = [&] {
-        if (launch.apply_limits && launch.reaper && !exited) {
+        if (launch.apply_limits && !exited) {
             ::kill(child, SIGTERM);
             ::kill(child, SIGCONT);
             return;

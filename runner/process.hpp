@@ -4,11 +4,12 @@
 // collecting standard output, standard error and an optional result channel (file descriptor 3).
 // A watcher sees what the program writes as it is read, and the standard input can stay open for
 // lines that arrive while the program runs (a console).
-// Under limits, a small reaper process stands between us and the program: everything the program
-// starts becomes its child once orphaned (also what detaches itself with setsid or a double fork), and
-// it kills them all when the program ends or the run is stopped. Where the system offers one, a cgroup
-// per run holds them too. No shell is involved: the arguments go to execve as
-// they are.
+// Every program is started by a small launcher program (kelvara_launcher, beside the executable) that
+// the application spawns without copying itself. Under limits the launcher stays as the run's reaper:
+// everything the program starts becomes its child once orphaned (also what detaches itself with setsid
+// or a double fork), and it kills them all when the program ends or the run is stopped. Where the
+// system offers one, a cgroup per run holds them too. No shell is involved: the arguments go to execve
+// as they are.
 
 #include <chrono>
 #include <cstddef>
@@ -62,11 +63,6 @@ struct ProcessLaunch {
     RunLimits limits;
     bool apply_limits = true;  // false: only the wall time applies (finding Python, probes)
     bool result_channel = false;
-    // Under limits, whether a reaper stands between us and the program. The reaper is a copy of this
-    // process that never calls exec, and while it lives every page the application writes to is copied
-    // first, which costs the window whole frames; a sandbox's own process numbers are not yet enough to
-    // go without it (a fork loop's last processes can outlive the sandbox's end for a moment).
-    bool reaper = true;
 };
 
 struct ProcessOutcome {

@@ -1,7 +1,8 @@
 // The edges of a practice run, with the real python3 and the real bubblewrap, as root and as a plain
-// user: nothing a program starts outlives its run, a fork loop meets a cap, and memory is capped for
-// the whole run where the system offers a cgroup (else per process). Each test says which way it
-// took, since that depends on the user and the machine.
+// user: nothing a program starts outlives its run, a fork loop meets a cap, memory is capped for the
+// whole run where the system offers a cgroup (else per process), and a run holds no copy of the
+// application nor any of its descriptors. Each test says which way it took, since that depends on the
+// user and the machine.
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -10,8 +11,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
+#include <future>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -327,6 +331,89 @@ TEST_P(MemoryCap, HoldsForTheWholeRunOrForEachProcess) {
 }
 
 INSTANTIATE_TEST_SUITE_P(All, MemoryCap, ::testing::Bool(),
+                         [](const auto& info) { return mode_name(info.param); });
+
+// ---- A run holds no copy of the application, nor any of its descriptors ----------------------------
+
+// The processes this one started, whichever of its threads started them.
+std::vector<int> own_children() {
+    std::vector<int> found;
+    for (const fs::directory_entry& task : fs::directory_iterator("/proc/self/task")) {
+        std::ifstream children(task.path() / "children");
+        for (int pid = 0; children >> pid;) {
+            found.push_back(pid);
+        }
+    }
+    return found;
+}
+
+std::string program_of(int pid) {
+    std::error_code error;
+    return fs::read_symlink("/proc/" + std::to_string(pid) + "/exe", error).string();
+}
+
+class WhatARunHolds : public ::testing::TestWithParam<bool> {};
+
+// A copy of the application kept alive beside a run (a forked process that never executes another
+// program) makes every page the window writes a copy first, and costs it whole frames.
+TEST_P(WhatARunHolds, NoCopyOfTheApplicationWhileTheProgramRuns) {
+    const bool isolated = GetParam();
+    std::promise<void> ready;
+    std::future<void> printed = ready.get_future();
+    std::atomic<bool> seen = false;
+    std::promise<RunResult> finished;
+    std::future<RunResult> result = finished.get_future();
+    RunRequest request;
+    request.code = "import time\nprint(\"ready\", flush=True)\ntime.sleep(30)\n";
+    request.limits.wall_time = std::chrono::seconds(20);
+    const std::shared_ptr<PracticeRunner> runner = runner_for(isolated);
+    const std::shared_ptr<PracticeRun> run = runner->start(
+        request, [&](RunResult done) { finished.set_value(std::move(done)); },
+        [&](const RunEvent& event) {
+            if (event.kind == RunEvent::Kind::Out && event.text.find("ready") != std::string::npos &&
+                !seen.exchange(true)) {
+                ready.set_value();
+            }
+        },
+        true);
+    ASSERT_EQ(printed.wait_for(std::chrono::seconds(20)), std::future_status::ready);
+    const std::string own = program_of(getpid());
+    std::vector<std::string> programs;
+    for (const int child : own_children()) {
+        programs.push_back(program_of(child));
+    }
+    run->cancel();
+    const RunResult ended = result.get();
+    ASSERT_EQ(ended.isolated, isolated) << describe(ended);
+    EXPECT_EQ(ended.stopped, StopReason::Cancelled) << describe(ended);
+    ASSERT_FALSE(programs.empty());
+    for (const std::string& program : programs) {
+        EXPECT_NE(program, own) << "a copy of this process lives beside the run";
+    }
+}
+
+// The application's descriptors, also those it forgot to mark close-on-exec, never reach the program,
+// and the harness's channel never reaches what the program starts.
+TEST_P(WhatARunHolds, NoDescriptorOfTheApplicationReachesTheProgramsChildren) {
+    const bool isolated = GetParam();
+    int forgotten[2];
+    ASSERT_EQ(pipe(forgotten), 0);  // without O_CLOEXEC
+    RunRequest request;
+    request.code =
+        "import subprocess, sys\n"
+        "listing = \"import os; print(sorted(int(fd) for fd in os.listdir('/proc/self/fd')))\"\n"
+        "child = subprocess.run([sys.executable, \"-c\", listing], close_fds=False, stdout=subprocess.PIPE,"
+        " text=True)\n"
+        "print(child.stdout, end=\"\")\n";
+    const RunResult result = runner_for(isolated)->run(request);
+    close(forgotten[0]);
+    close(forgotten[1]);
+    ASSERT_EQ(result.isolated, isolated) << describe(result);
+    // Standard input, output and error, and the folder being listed.
+    EXPECT_EQ(result.out, "[0, 1, 2, 3]\n") << describe(result);
+}
+
+INSTANTIATE_TEST_SUITE_P(All, WhatARunHolds, ::testing::Bool(),
                          [](const auto& info) { return mode_name(info.param); });
 
 // Runs leave no cgroup of theirs behind, and clear away those of an application that was killed.

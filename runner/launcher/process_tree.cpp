@@ -1,4 +1,4 @@
-#include "runner/process_tree.hpp"
+#include "runner/launcher/process_tree.hpp"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -117,7 +117,7 @@ int become_reaper(int highest_fd) {
     ::prctl(PR_SET_CHILD_SUBREAPER, 1);
     ::prctl(PR_SET_PDEATHSIG, SIGTERM);  // the application ended: clear the run all the same
     const pid_t reaper = ::getpid();
-    const pid_t program = ::_Fork();
+    const pid_t program = ::fork();
     if (program < 0) {
         return -1;
     }
@@ -131,8 +131,8 @@ int become_reaper(int highest_fd) {
     sigset_t none;
     sigemptyset(&none);
     ::sigprocmask(SIG_SETMASK, &none, nullptr);
-    // Should memory run short, the learner's program goes first: before the reaper, which shares the
-    // application's pages, and before anything else on the computer.
+    // Should memory run short, the learner's program goes first: before its reaper, and before
+    // anything else on the computer.
     const int score = ::open("/proc/self/oom_score_adj", O_WRONLY | O_CLOEXEC);
     if (score >= 0) {
         [[maybe_unused]] const ssize_t adjusted = ::write(score, "1000", 4);
