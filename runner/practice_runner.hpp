@@ -21,6 +21,7 @@
 
 #include "runner/harness_channel.hpp"
 #include "runner/process.hpp"
+#include "runner/trace.hpp"
 
 namespace kelvara {
 
@@ -43,6 +44,8 @@ struct RunRequest {
     RunLimits limits;
     // The checks' own wall time, all of them together, counted from the end of the program.
     std::chrono::milliseconds checks_time{5000};
+    // Step through: the program runs under the harness's step recorder (no checks then).
+    bool trace = false;
 };
 
 // What a run reports while it goes, in order, on the runner's thread.
@@ -73,6 +76,8 @@ struct RunResult {
     std::vector<CheckOutcome> checks;
     // Set when the program could not be run at all (no Python, the harness missing); a sentence.
     std::string failure;
+    // The steps recorded by a RunRequest::trace run (shared: results are copied around).
+    std::shared_ptr<const Trace> trace;
 
     // Never true for a program that ended with an error or was stopped, whatever its checks say.
     bool all_checks_pass() const;
@@ -157,6 +162,8 @@ private:
     RunResult execute(const RunRequest& request, int cancel_fd, int input_fd,
                       const std::function<void(RunEvent)>& events);
     std::optional<PythonInstall> install();
+    static void prepare_trace(const RunRequest& request, const std::filesystem::path& folder,
+                              const std::filesystem::path& harness, std::vector<std::string>& sandbox_argv);
 
     RunnerSettings settings_;
     mutable std::mutex mutex_;
