@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QBoxLayout>
+#include <QPushButton>
 #include <QSlider>
 #include <algorithm>
 #include <cstdio>
