@@ -59,9 +59,9 @@ package: deps
 
 # Each fuzzer runs FUZZ_SECONDS (default 10 minutes) from the seeds in fuzz/corpus/; what it finds
 # goes to build-fuzz/corpus/ and crash files to build-fuzz/. The JSON targets use fuzz/json.dict, the
-# harness channel fuzz/harness_channel.dict.
+# harness channel fuzz/harness_channel.dict, the step trace fuzz/trace.dict.
 FUZZ_SECONDS ?= 600
-FUZZ_TARGETS ?= progress_load iso_date pack_file pack_progress checkout harness_channel
+FUZZ_TARGETS ?= progress_load iso_date pack_file pack_progress checkout harness_channel trace
 fuzz:
 	@scripts/install-deps fuzz
 	@cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELVARA_FUZZ=ON >/dev/null
@@ -70,7 +70,8 @@ fuzz:
 		mkdir -p build-fuzz/corpus/$$t; \
 		echo "== fuzz_$$t for $(FUZZ_SECONDS) s"; \
 		dict=""; case $$t in progress_load|pack_file|pack_progress) dict="-dict=../fuzz/json.dict";; \
-		harness_channel) dict="-dict=../fuzz/harness_channel.dict";; esac; \
+		harness_channel) dict="-dict=../fuzz/harness_channel.dict";; \
+		trace) dict="-dict=../fuzz/trace.dict";; esac; \
 		(cd build-fuzz && fuzz/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 $$dict \
 			corpus/$$t ../fuzz/corpus/$$t 2>&1 | grep -E "^(#[0-9]+[[:space:]]+DONE|stat::|==|SUMMARY|Done)" || true); \
 	done

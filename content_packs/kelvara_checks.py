@@ -1071,6 +1071,21 @@ def _run_tests(channel):
 # ---- The run ---------------------------------------------------------------------------------------
 
 
+def _tracer(program_path, channel, output, console):
+    """The step recorder of Step through (kelvara_trace.py beside this file) when the run folder asks
+    for one, else None."""
+    if not os.path.exists(os.path.join(os.path.dirname(program_path), ".kelvara-trace")):
+        return None
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "kelvara_trace.py")
+    module = _ModuleType("kelvara_trace")
+    try:
+        with open(path, encoding="utf-8") as source:
+            exec(compile(source.read(), path, "exec"), vars(module))
+    except OSError:
+        return None  # the runner checks that it is there; the program still runs
+    return module.Tracer(channel, output, console, _exit)
+
+
 def main():
     channel = _Channel(int(sys.argv[1]))
     arguments = _workspace_arguments(sys.argv[2:])
@@ -1091,13 +1106,17 @@ def main():
     sys.modules["__main__"] = module
     namespace = vars(module)
 
+    tracer = _tracer(program_path, channel, output, console)
     exit_code = 0
     error_name = None
     channel.send("start")
     try:
         code = compile(source, PROGRAM_NAME, "exec")
         with _sections.learner():
-            exec(code, namespace)
+            if tracer is None:
+                exec(code, namespace)
+            else:
+                tracer.run(code, namespace)
     except SystemExit as stop:
         exit_code = _exit_status(stop)
         channel.send("exit", exit_code)

@@ -29,6 +29,10 @@ constexpr const char* WORK_MOUNT = "/sandbox";
 // RunLimits::file_bytes).
 constexpr std::uint64_t WORK_FOLDER_BYTES = 16u << 20;
 constexpr const char* HARNESS_NAME = "kelvara_checks.py";
+// The step recorder beside the harness, and the file in the run folder that asks for it.
+constexpr const char* TRACER_NAME = "kelvara_trace.py";
+constexpr const char* TRACER_MOUNT = "/opt/kelvara/kelvara_trace.py";
+constexpr const char* TRACE_REQUEST = ".kelvara-trace";
 constexpr std::chrono::seconds RESOLVE_TIME{20};
 constexpr std::chrono::milliseconds CHECKS_GRACE{2000};
 
@@ -350,6 +354,24 @@ std::vector<std::string> sandbox_command(const fs::path& bwrap, const PythonInst
     return command;
 }
 
+void PracticeRunner::prepare_trace(const RunRequest& request, const fs::path& folder, const fs::path& harness,
+                                   std::vector<std::string>& sandbox_argv) {
+    if (!request.trace) {
+        return;
+    }
+    const fs::path tracer = harness.parent_path() / TRACER_NAME;
+    std::error_code missing;
+    if (!fs::is_regular_file(tracer, missing)) {
+        throw std::runtime_error("the step recorder is missing from this installation: " + tracer.string());
+    }
+    write_plain(folder / TRACE_REQUEST, "");
+    if (!sandbox_argv.empty()) {
+        // The recorder is bound beside the harness, which loads it from its own folder.
+        const auto end = std::find(sandbox_argv.begin(), sandbox_argv.end(), std::string("--"));
+        sandbox_argv.insert(end, {"--ro-bind", tracer.string(), TRACER_MOUNT});
+    }
+}
+
 PracticeRun::PracticeRun() {
     int fds[2];
     if (::pipe2(fds, O_CLOEXEC | O_NONBLOCK) == 0) {
@@ -518,6 +540,7 @@ RunResult PracticeRunner::execute(const RunRequest& request, int cancel_fd, int 
             } else if (isolated) {
                 launch.argv = sandbox_command(*settings_.bwrap, *python, folder.path(), settings_.harness,
                                               request.limits);
+                prepare_trace(request, folder.path(), settings_.harness, launch.argv);
                 const std::string run_mount = RUN_MOUNT;
                 python_arguments.insert(python_arguments.end(), {HARNESS_MOUNT, "3", run_mount + "/main.py"});
                 if (request.checks) {
@@ -533,6 +556,8 @@ RunResult PracticeRunner::execute(const RunRequest& request, int cancel_fd, int 
                 if (request.checks) {
                     python_arguments.push_back((folder.path() / "checks.txt").string());
                 }
+                std::vector<std::string> no_sandbox;
+                prepare_trace(request, folder.path(), settings_.harness, no_sandbox);
                 launch.argv = python_arguments;
                 launch.working_folder = work.string();
                 launch.env = learner_environment(work.string());
@@ -564,6 +589,9 @@ RunResult PracticeRunner::execute(const RunRequest& request, int cancel_fd, int 
             result.seconds = outcome.seconds;
             result.isolated = isolated;
             read_harness_channel(outcome.channel, checks, result);
+            if (request.trace) {
+                result.trace = std::make_shared<const Trace>(Trace::read(outcome.channel));
+            }
             return result;
         }
     } catch (const std::exception& error) {

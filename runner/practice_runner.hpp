@@ -26,6 +26,7 @@
 
 #include "runner/harness_channel.hpp"
 #include "runner/process.hpp"
+#include "runner/trace.hpp"
 
 namespace kelvara {
 
@@ -64,6 +65,8 @@ struct RunRequest {
     // on a copy, so that checking never changes the learner's files.
     std::optional<WorkspaceRun> workspace = {};
     bool run_tests = false;  // with a workspace: run its unittest tests instead of the entry
+    // Step through: the program runs under the harness's step recorder (no checks then).
+    bool trace = false;
 };
 
 // What a run reports while it goes, in order, on the runner's thread.
@@ -99,6 +102,8 @@ struct RunResult {
     bool workspace = false;
     // Set when the program could not be run at all (no Python, the harness missing); a sentence.
     std::string failure;
+    // The steps recorded by a RunRequest::trace run (shared: results are copied around).
+    std::shared_ptr<const Trace> trace;
 
     // Never true for a program that ended with an error or was stopped, whatever its checks say.
     bool all_checks_pass() const;
@@ -183,6 +188,8 @@ private:
     RunResult execute(const RunRequest& request, int cancel_fd, int input_fd,
                       const std::function<void(RunEvent)>& events);
     std::optional<PythonInstall> install();
+    static void prepare_trace(const RunRequest& request, const std::filesystem::path& folder,
+                              const std::filesystem::path& harness, std::vector<std::string>& sandbox_argv);
 
     RunnerSettings settings_;
     mutable std::mutex mutex_;

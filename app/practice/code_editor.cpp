@@ -16,7 +16,12 @@ namespace {
 
 constexpr int ARROW_MARKER = 1;
 constexpr int LINE_MARKER = 2;
+constexpr int STEP_ARROW_MARKER = 3;
+constexpr int STEP_LINE_MARKER = 4;
+constexpr int JUST_RUN_MARKER = 5;
 const QColor FAILED_LINE{0xF8, 0xE6, 0xD8};
+const QColor STEP_LINE{0xD4, 0xEC, 0xDD};
+const QColor JUST_RUN_LINE{0xE8, 0xEA, 0xF4};
 
 // The Python lexer in the theme's colours on the light field colour.
 QsciLexerPython* themed_lexer(QObject* parent) {
@@ -77,6 +82,13 @@ CodeEditor::CodeEditor(QWidget* parent, const QString& code) : QsciScintilla(par
     setMarkerForegroundColor(WARNING_BROWN, ARROW_MARKER);
     markerDefine(QsciScintilla::Background, LINE_MARKER);
     setMarkerBackgroundColor(FAILED_LINE, LINE_MARKER);
+    markerDefine(QsciScintilla::RightArrow, STEP_ARROW_MARKER);
+    setMarkerBackgroundColor(GREEN, STEP_ARROW_MARKER);
+    setMarkerForegroundColor(GREEN, STEP_ARROW_MARKER);
+    markerDefine(QsciScintilla::Background, STEP_LINE_MARKER);
+    setMarkerBackgroundColor(STEP_LINE, STEP_LINE_MARKER);
+    markerDefine(QsciScintilla::Background, JUST_RUN_MARKER);
+    setMarkerBackgroundColor(JUST_RUN_LINE, JUST_RUN_MARKER);
 
     setAutoIndent(true);
     setIndentationsUseTabs(false);
@@ -132,6 +144,28 @@ void CodeEditor::mark_line(int line) {
         markerAdd(marked_line_ - 1, ARROW_MARKER);
         markerAdd(marked_line_ - 1, LINE_MARKER);
         ensureLineVisible(marked_line_ - 1);
+    }
+}
+
+void CodeEditor::mark_step(int current, int just_run) {
+    const int last = lines();
+    current = current > 0 && current <= last ? current : 0;
+    just_run = just_run > 0 && just_run <= last ? just_run : 0;
+    if (current == step_line_ && just_run == just_run_line_) {
+        return;
+    }
+    markerDeleteAll(STEP_ARROW_MARKER);
+    markerDeleteAll(STEP_LINE_MARKER);
+    markerDeleteAll(JUST_RUN_MARKER);
+    step_line_ = current;
+    just_run_line_ = just_run;
+    if (just_run > 0) {
+        markerAdd(just_run - 1, JUST_RUN_MARKER);
+    }
+    if (current > 0) {
+        markerAdd(current - 1, STEP_ARROW_MARKER);
+        markerAdd(current - 1, STEP_LINE_MARKER);
+        ensureLineVisible(current - 1);
     }
 }
 

@@ -21,6 +21,11 @@ public:
     // Marks line `line` (1-based) as the one that failed; 0 clears the mark.
     void mark_line(int line);
     int marked_line() const { return marked_line_; }
+    // Step through: `current` is the line about to run, `just_run` the one that ran before it, each
+    // in a colour of its own (0: no mark).
+    void mark_step(int current, int just_run);
+    int step_line() const { return step_line_; }
+    int just_run_line() const { return just_run_line_; }
     // Tall enough for `lines` lines of code.
     void set_visible_lines(int lines);
     // Keeps the height at the code's lines (and one more to type on), between `least` and `most`.
@@ -36,6 +41,8 @@ private:
     void fit_height();
 
     int marked_line_ = 0;
+    int step_line_ = 0;
+    int just_run_line_ = 0;
     int least_lines_ = 0;
     int most_lines_ = 0;
     int shown_lines_ = 0;

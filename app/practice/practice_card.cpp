@@ -15,6 +15,7 @@
 #include "app/practice/code_editor.hpp"
 #include "app/practice/console_view.hpp"
 #include "app/practice/run_outcome.hpp"
+#include "app/practice/step_view.hpp"
 #include "app/sandbox.hpp"
 #include "app/style/fonts.hpp"
 #include "app/style/palette.hpp"
@@ -223,6 +224,10 @@ void PracticeCard::build() {
             QStringLiteral("Runs the checks on your code (Control+Shift+Enter)"));
         place(actions, check_button_);
     }
+    step_button_ = default_button(actions, QStringLiteral("Step through"), [this] { step_through(); });
+    step_button_->setAccessibleDescription(
+        QStringLiteral("Runs the code once, recording each step, then replays it line by line"));
+    place(actions, step_button_);
     stop_button_ = default_button(actions, QStringLiteral("Stop"), [this] { stop(); });
     stop_button_->setEnabled(false);
     place(actions, stop_button_);
@@ -252,12 +257,23 @@ void PracticeCard::build() {
     set_note(save_slot_, save_note_text_);
     explanation_slot_ = make_slot();
 
+    QWidget* step_slot = make_slot();
     place(content_, text_label(content_, QStringLiteral("CONSOLE"), MUTED, ui::font(Face::Semibold, 8)), 10,
           4, Anchor::Left);
     console_ = new ConsoleView(content_);
     console_->on_line = [this](const QString& line) { session_->send_line(line); };
     console_->on_end = [this] { session_->end_input(); };
     place(content_, console_, 0, 0, Anchor::Fill);
+    step_view_ = new StepView(step_slot, editor_, console_);
+    place(step_slot, step_view_, 6, 0, Anchor::Fill);
+    step_view_->on_step = [this](std::size_t step) { session_->trace_step = step; };
+    step_view_->on_ended = [this] {
+        // Back to what the run printed, all of it.
+        session_->trace.reset();
+        console_->clear();
+        shown_pieces_ = 0;
+        pieces_added(session_->transcript());
+    };
 
     if (checks) {
         checks_panel_ = make_slot();
@@ -334,12 +350,18 @@ void PracticeCard::run_with_example_input() {
     start(false, input_lines(item_.example_input));
 }
 
-void PracticeCard::start(bool check, std::vector<QString> scripted_input) {
+void PracticeCard::step_through() {
+    start(false, {}, true);
+}
+
+void PracticeCard::start(bool check, std::vector<QString> scripted_input, bool trace) {
     if (editor_ == nullptr || running()) {
         return;
     }
+    step_view_->end_replay();
     RunRequest request;
     request.code = utf8(editor_->code());
+    request.trace = trace;
     if (check) {
         // Checks run the program as it stands, on the item's own input.
         request.checks = item_.checks;
@@ -350,18 +372,29 @@ void PracticeCard::start(bool check, std::vector<QString> scripted_input) {
     request.limits = limits_;
     // Keep the keyboard on a safe control: Stop takes over from the button that started the run.
     QWidget* focused = QApplication::focusWidget();
-    const bool from_button =
-        focused == run_button_ || focused == check_button_ || focused == example_input_button_;
-    session_->status = check ? QStringLiteral("Checking\u2026") : QStringLiteral("Running\u2026");
+    const bool from_button = focused == run_button_ || focused == check_button_ ||
+                             focused == example_input_button_ || focused == step_button_;
+    session_->status = check   ? QStringLiteral("Checking\u2026")
+                       : trace ? QStringLiteral("Recording each step\u2026")
+                               : QStringLiteral("Running\u2026");
     PracticeSession* session = session_;
     KelvaraApp* app = &app_;
     PracticeItem item = item_;
-    session_->start(*app_.practice_runner, std::move(request),
-                    check ? PracticeSession::Mode::Check : PracticeSession::Mode::Run,
-                    std::move(scripted_input),
-                    [app, item = std::move(item), session, check](const RunResult& result) {
-                        take_result(*app, item, *session, result, check);
-                    });
+    session_->start(
+        *app_.practice_runner, std::move(request),
+        check ? PracticeSession::Mode::Check : PracticeSession::Mode::Run, std::move(scripted_input),
+        [app, item = std::move(item), session, check, code = editor_->code()](const RunResult& result) {
+            take_result(*app, item, *session, result, check);
+            if (result.trace && !result.trace->empty() && result.stopped != StopReason::Cancelled) {
+                session->trace = result.trace;
+                session->trace_step = 0;
+                session->traced_code = code;
+                session->status += QStringLiteral(
+                                       " Recorded %1 steps: go through them with the "
+                                       "step bar.")
+                                       .arg(result.trace->size());
+            }
+        });
     if (from_button) {
         stop_button_->setFocus(Qt::OtherFocusReason);
     }
@@ -400,6 +433,7 @@ void PracticeCard::state_changed() {
     if (example_input_button_ != nullptr) {
         example_input_button_->setEnabled(!is_running);
     }
+    step_button_->setEnabled(!is_running);
     stop_button_->setEnabled(is_running);
 
     QString status = session_->status;
@@ -429,9 +463,20 @@ void PracticeCard::state_changed() {
     }
 }
 
+void PracticeCard::show_replay() {
+    if (session_->trace && !session_->running() && session_->last_result &&
+        session_->traced_code == editor_->code()) {
+        step_view_->show_trace(session_->trace, session_->last_result->out, session_->last_result->err,
+                               session_->trace_step);
+    } else if (step_view_->replaying()) {
+        step_view_->end_replay();
+    }
+}
+
 void PracticeCard::show_result() {
     set_explanation(session_->explanation);
     editor_->mark_line(session_->marked_line);
+    show_replay();
     // Known once a run has tried the sandbox: the first run finds out whether it can be made here.
     if (!app_.practice_runner->isolation_available()) {
         show_isolation_note();

@@ -38,6 +38,7 @@ namespace ui {
 class CodeEditor;
 class ConsoleView;
 class FlatButton;
+class StepView;
 }  // namespace ui
 
 // What one card practises.
@@ -77,6 +78,8 @@ public:
     void run(bool check = false);
     // Runs the example and types the lesson's example input at its prompts.
     void run_with_example_input();
+    // Runs the code once recording each step, then replays it on the card.
+    void step_through();
     void stop();
     void reset_code();
     bool running() const;
@@ -85,13 +88,15 @@ public:
 
     ui::CodeEditor* editor() const { return editor_; }
     ui::ConsoleView* console() const { return console_; }
+    ui::StepView* step_view() const { return step_view_; }
     QPlainTextEdit* output_box() const;
     QLineEdit* input_field() const;
 
 private:
     void build_without_python();
     void build();
-    void start(bool check, std::vector<QString> scripted_input);
+    void start(bool check, std::vector<QString> scripted_input, bool trace = false);
+    void show_replay();
     void code_changed();
     void show_isolation_note();
     void pieces_added(const std::vector<ConsolePiece>& pieces) override;
@@ -122,6 +127,8 @@ private:
     ui::FlatButton* run_button_ = nullptr;
     QPushButton* example_input_button_ = nullptr;
     QPushButton* check_button_ = nullptr;
+    QPushButton* step_button_ = nullptr;
+    ui::StepView* step_view_ = nullptr;
     QPushButton* stop_button_ = nullptr;
     QLabel* status_ = nullptr;
     // Places in the card for what is shown only sometimes: filled when needed, empty (and of no

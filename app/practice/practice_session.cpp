@@ -53,6 +53,8 @@ void PracticeSession::start(PracticeRunner& runner, RunRequest request, Mode mod
     transcript_.clear();
     ++transcript_serial_;
     last_result.reset();
+    trace.reset();
+    trace_step = 0;
     explanation.clear();
     marked_line = 0;
     {

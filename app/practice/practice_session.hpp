@@ -79,6 +79,11 @@ public:
     // milestones); -1 when it does not say.
     int purpose = -1;
     std::optional<RunResult> last_result;
+    // Step through: the recording being replayed (none when no replay is on), the step shown and the
+    // code it was recorded from; here so that a rebuilt page replays on from the same step.
+    std::shared_ptr<const Trace> trace;
+    std::size_t trace_step = 0;
+    QString traced_code;
     // Counts starts and ends of runs, so that a view redraws results only when they changed.
     int version() const { return version_; }
     // Changes whenever the transcript starts anew.
