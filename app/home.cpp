@@ -91,10 +91,11 @@ void badge_row(QWidget* card_widget, const BadgeRecord& record) {
     place(card_widget, line, 7, 0, Anchor::Fill);
     const QString title = qs(record.badge.title);
     const QString description = qs(record.badge.description);
+    const QFont name_font = font(Face::Semibold, 9);
     QLabel* name = emoji_text_label(
         line, qs(record.badge.emoji) + QStringLiteral("  ") + done_mark(record.earned, title),
-        record.earned ? INK : MUTED, font(Face::Semibold, 9));
-    name->setFixedWidth(24 * QFontMetrics(name->font()).horizontalAdvance(QLatin1Char('0')));
+        record.earned ? INK : MUTED, name_font,
+        24 * QFontMetrics(name_font).horizontalAdvance(QLatin1Char('0')));
     place(line, name, 0, 0, Anchor::Fill);
     QLabel* about = text_label(line, description, MUTED, font(Face::Body, 9));
     static_cast<QBoxLayout*>(line->layout())->addWidget(about, 1);

@@ -14,11 +14,14 @@ namespace {
 
 // A one-line label drawn from a picture of its text. Pictures are kept across page rebuilds:
 // the toolkit decodes a colour emoji's bitmap again each time it measures or paints the glyph. The
-// picture is drawn when the label is first painted, so labels below the fold cost only a measurement.
+// picture is drawn when the label is first painted, so labels below the fold cost only a measurement,
+// or nothing of the emoji font's when their width is given.
 class PictureTextLabel : public QLabel {
 public:
-    PictureTextLabel(const QString& text, QWidget* parent, const QColor& colour, const QFont& font)
-        : QLabel(text, parent), colour_(colour), size_(size_of(text, font)) {
+    PictureTextLabel(const QString& text, QWidget* parent, const QColor& colour, const QFont& font, int width)
+        : QLabel(text, parent),
+          colour_(colour),
+          size_(width >= 0 ? QSize(width, QFontMetrics(font).height()) : size_of(text, font)) {
         setTextFormat(Qt::PlainText);
         setFont(font);
     }
@@ -69,8 +72,12 @@ private:
 
 }  // namespace
 
-QLabel* emoji_text_label(QWidget* parent, const QString& text, const QColor& colour, const QFont& font) {
-    auto* result = new PictureTextLabel(text, parent, colour, font);
+QLabel* emoji_text_label(QWidget* parent, const QString& text, const QColor& colour, const QFont& font,
+                         int width) {
+    auto* result = new PictureTextLabel(text, parent, colour, font, width);
+    if (width >= 0) {
+        result->setFixedWidth(width);
+    }
     set_colours(result, background_of(parent), colour);
     return result;
 }
