@@ -1071,10 +1071,10 @@ def _run_tests(channel):
 # ---- The run ---------------------------------------------------------------------------------------
 
 
-def _tracer(program_path, channel, output, console):
-    """The step recorder of Step through (kelvara_trace.py beside this file) when the run folder asks
-    for one, else None."""
-    if not os.path.exists(os.path.join(os.path.dirname(program_path), ".kelvara-trace")):
+def _tracer(program_path, channel, output, console, asked):
+    """The step recorder of Step through (kelvara_trace.py beside this file) when the run asks for one
+    (by argument, or by a marker in the run folder), else None."""
+    if not asked and not os.path.exists(os.path.join(os.path.dirname(program_path), ".kelvara-trace")):
         return None
     path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "kelvara_trace.py")
     module = _ModuleType("kelvara_trace")
@@ -1083,12 +1083,17 @@ def _tracer(program_path, channel, output, console):
             exec(compile(source.read(), path, "exec"), vars(module))
     except OSError:
         return None  # the runner checks that it is there; the program still runs
+    module.PROGRAM_NAME = PROGRAM_NAME  # a workspace's entry is stepped under its own name
     return module.Tracer(channel, output, console, _exit)
 
 
 def main():
     channel = _Channel(int(sys.argv[1]))
-    arguments = _workspace_arguments(sys.argv[2:])
+    arguments = sys.argv[2:]
+    traced = arguments[:1] == ["--trace"]
+    if traced:
+        arguments = arguments[1:]
+    arguments = _workspace_arguments(arguments)
     if arguments[:1] == ["--tests"]:
         _run_tests(channel)
     program_path = arguments[0]
@@ -1106,7 +1111,7 @@ def main():
     sys.modules["__main__"] = module
     namespace = vars(module)
 
-    tracer = _tracer(program_path, channel, output, console)
+    tracer = _tracer(program_path, channel, output, console, traced)
     exit_code = 0
     error_name = None
     channel.send("start")

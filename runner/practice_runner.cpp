@@ -222,6 +222,9 @@ void workspace_launch(ProcessLaunch& launch, std::vector<std::string> python_arg
     python_arguments.insert(python_arguments.begin() + 1, "-B");
     python_arguments.push_back(isolated ? std::string(HARNESS_MOUNT) : settings.harness.string());
     python_arguments.push_back("3");
+    if (request.trace) {
+        python_arguments.push_back("--trace");
+    }
     for (std::string& argument : workspace_arguments(seen_as, request)) {
         python_arguments.push_back(std::move(argument));
     }
@@ -367,7 +370,12 @@ void PracticeRunner::prepare_trace(const RunRequest& request, const fs::path& fo
     write_plain(folder / TRACE_REQUEST, "");
     if (!sandbox_argv.empty()) {
         // The recorder is bound beside the harness, which loads it from its own folder.
-        const auto end = std::find(sandbox_argv.begin(), sandbox_argv.end(), std::string("--"));
+        // (Before the root turns read-only, where a workspace's sandbox does that: the bind needs a
+        // place to mount on.)
+        auto end = std::find(sandbox_argv.begin(), sandbox_argv.end(), std::string("--remount-ro"));
+        if (end == sandbox_argv.end()) {
+            end = std::find(sandbox_argv.begin(), sandbox_argv.end(), std::string("--"));
+        }
         sandbox_argv.insert(end, {"--ro-bind", tracer.string(), TRACER_MOUNT});
     }
 }
@@ -537,6 +545,10 @@ RunResult PracticeRunner::execute(const RunRequest& request, int cancel_fd, int 
             if (!workspace.empty()) {
                 workspace_launch(launch, python_arguments, request, workspace, folder.path(), isolated,
                                  settings_, *python);
+                // The recorder is bound beside the harness in the sandbox.
+                std::vector<std::string> outside_sandbox;
+                prepare_trace(request, folder.path(), settings_.harness,
+                              isolated ? launch.argv : outside_sandbox);
             } else if (isolated) {
                 launch.argv = sandbox_command(*settings_.bwrap, *python, folder.path(), settings_.harness,
                                               request.limits);

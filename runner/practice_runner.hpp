@@ -26,6 +26,7 @@
 
 #include "runner/harness_channel.hpp"
 #include "runner/process.hpp"
+#include "runner/workspace.hpp"
 #include "runner/trace.hpp"
 
 namespace kelvara {
@@ -37,9 +38,6 @@ struct PythonInstall {
     std::vector<std::filesystem::path> folders;
 };
 
-// The most a project's workspace holds; a run's writes past them fail.
-constexpr std::size_t WORKSPACE_MAX_FILES = 100;
-constexpr std::uint64_t WORKSPACE_MAX_BYTES = 20u << 20;
 
 // A project's workspace: the program runs there, in place of a fresh empty folder, and what it
 // writes there stays for the next run.

@@ -18,6 +18,11 @@
 
 namespace kelvara {
 
+// The most a project's workspace holds (folders do not count); the app refuses a file past them and a
+// run's writes past them fail.
+constexpr std::size_t WORKSPACE_MAX_FILES = 100;
+constexpr std::uint64_t WORKSPACE_MAX_BYTES = 20u << 20;
+
 // What the learner asked for is not allowed: the message is a finished sentence for them.
 class WorkspaceError : public ValidationError {
 public:
@@ -37,8 +42,8 @@ struct WorkspaceEntry {
 
 class Workspace {
 public:
-    static constexpr std::size_t MAX_FILES = 100;
-    static constexpr std::uintmax_t MAX_BYTES = 20u * 1024u * 1024u;
+    static constexpr std::size_t MAX_FILES = WORKSPACE_MAX_FILES;
+    static constexpr std::uintmax_t MAX_BYTES = WORKSPACE_MAX_BYTES;
     // Folders deeper than this are not looked into.
     static constexpr int MAX_DEPTH = 8;
 

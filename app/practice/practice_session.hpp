@@ -84,6 +84,7 @@ public:
     std::shared_ptr<const Trace> trace;
     std::size_t trace_step = 0;
     QString traced_code;
+    QString traced_file;  // in a workspace: the file that ran
     // Counts starts and ends of runs, so that a view redraws results only when they changed.
     int version() const { return version_; }
     // Changes whenever the transcript starts anew.

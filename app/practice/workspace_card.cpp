@@ -18,6 +18,7 @@
 #include "app/practice/console_view.hpp"
 #include "app/practice/file_panel.hpp"
 #include "app/practice/run_outcome.hpp"
+#include "app/practice/step_view.hpp"
 #include "app/sandbox.hpp"
 #include "app/style/fonts.hpp"
 #include "app/style/palette.hpp"
@@ -193,6 +194,10 @@ void WorkspaceCard::build() {
     tests_button_ = default_button(actions, QStringLiteral("Run tests"), [this] { run_tests(); });
     tests_button_->setAccessibleDescription(QStringLiteral("Runs the unittest tests of the workspace"));
     place(actions, tests_button_);
+    step_button_ = default_button(actions, QStringLiteral("Step through"), [this] { step_through(); });
+    step_button_->setAccessibleDescription(
+        QStringLiteral("Runs the file once, recording each step, then replays it line by line"));
+    place(actions, step_button_);
     stop_button_ = default_button(actions, QStringLiteral("Stop"), [this] { stop(); });
     place(actions, stop_button_);
     reset_button_ = default_button(actions, QStringLiteral("Reset project"), [this] { reset_project(); });
@@ -211,12 +216,23 @@ void WorkspaceCard::build() {
     place(content_, status_, 6, 0, Anchor::Fill);
     note_slot_ = make_slot(content_);
     explanation_slot_ = make_slot(content_);
+    QWidget* step_slot = make_slot(content_);
     place(content_, text_label(content_, QStringLiteral("CONSOLE"), MUTED, ui::font(Face::Semibold, 8)), 10,
           4, Anchor::Left);
     console_ = new ConsoleView(content_);
     console_->on_line = [this](const QString& line) { session_->send_line(line); };
     console_->on_end = [this] { session_->end_input(); };
     place(content_, console_, 0, 0, Anchor::Fill);
+    step_view_ = new StepView(step_slot, editor_, console_);
+    place(step_slot, step_view_, 6, 0, Anchor::Fill);
+    step_view_->on_step = [this](std::size_t step) { session_->trace_step = step; };
+    step_view_->on_ended = [this] {
+        // Back to what the run printed, all of it.
+        session_->trace.reset();
+        console_->clear();
+        shown_pieces_ = 0;
+        pieces_added(session_->transcript());
+    };
     tests_slot_ = make_slot(content_);
     if (std::any_of(item_.milestones.begin(), item_.milestones.end(),
                     [](const MilestoneItem& milestone) { return !milestone.checks.empty(); })) {
@@ -289,6 +305,9 @@ void WorkspaceCard::open_file(const QString& name) {
         return;
     }
     save_now();
+    if (step_view_ != nullptr && step_view_->replaying() && name != session_->traced_file) {
+        step_view_->end_replay(QStringLiteral("The replay ended: another file is open."));
+    }
     open_name_ = name;
     QString text;
     readable_ = false;
@@ -441,6 +460,18 @@ void WorkspaceCard::run_tests() {
     start(std::move(request), TESTS);
 }
 
+void WorkspaceCard::step_through() {
+    if (running()) {
+        return;
+    }
+    // The recording is replayed on the file that runs, so that file is the one to show.
+    open_file(entry());
+    RunRequest request;
+    request.console = true;
+    request.trace = true;
+    start(std::move(request), STEPS);
+}
+
 void WorkspaceCard::check_milestone(int index) {
     if (index < 0 || index >= static_cast<int>(item_.milestones.size()) ||
         item_.milestones[static_cast<std::size_t>(index)].checks.empty()) {
@@ -463,26 +494,39 @@ void WorkspaceCard::start(RunRequest request, int purpose) {
     const bool check = purpose >= 0;
     session_->status = check              ? QStringLiteral("Checking milestone %1\u2026").arg(purpose + 1)
                        : purpose == TESTS ? QStringLiteral("Running the tests\u2026")
+                       : purpose == STEPS ? QStringLiteral("Recording each step of %1\u2026").arg(entry())
                                           : QStringLiteral("Running %1\u2026").arg(entry());
     session_->purpose = purpose;
     PracticeSession* session = session_;
     const CodeFiles files = code_files_;
     const std::string id = item_.id;
-    session_->start(*app_.practice_runner, std::move(request),
-                    check ? PracticeSession::Mode::Check : PracticeSession::Mode::Run, {},
-                    [session, files, id, purpose, check](const RunResult& result) {
-                        describe_result(*session, result, check,
-                                        QStringLiteral("Your program printed nothing."));
-                        if (check && result.failure.empty() && result.stopped != StopReason::Cancelled) {
-                            try {
-                                files.save_check("projects", milestone_record(id, purpose),
-                                                 {result.all_checks_pass(), result.failed_labels()});
-                            } catch (const IoError& error) {
-                                session->status += QStringLiteral(" The result could not be saved: %1")
-                                                       .arg(QString::fromUtf8(error.what()));
-                            }
-                        }
-                    });
+    const QString traced_file = entry();
+    const QString traced_code = editor_->code();
+    step_view_->end_replay();
+    session_->start(
+        *app_.practice_runner, std::move(request),
+        check ? PracticeSession::Mode::Check : PracticeSession::Mode::Run, {},
+        [session, files, id, purpose, check, traced_file, traced_code](const RunResult& result) {
+            describe_result(*session, result, check, QStringLiteral("Your program printed nothing."));
+            if (purpose == STEPS && result.trace && !result.trace->empty() &&
+                result.stopped != StopReason::Cancelled) {
+                session->trace = result.trace;
+                session->trace_step = 0;
+                session->traced_code = traced_code;
+                session->traced_file = traced_file;
+                session->status += QStringLiteral(" Recorded %1 steps: go through them with the step bar.")
+                                       .arg(result.trace->size());
+            }
+            if (check && result.failure.empty() && result.stopped != StopReason::Cancelled) {
+                try {
+                    files.save_check("projects", milestone_record(id, purpose),
+                                     {result.all_checks_pass(), result.failed_labels()});
+                } catch (const IoError& error) {
+                    session->status += QStringLiteral(" The result could not be saved: %1")
+                                           .arg(QString::fromUtf8(error.what()));
+                }
+            }
+        });
     if (QApplication::focusWidget() == run_button_ || QApplication::focusWidget() == tests_button_) {
         stop_button_->setFocus(Qt::OtherFocusReason);
     }
@@ -509,6 +553,7 @@ void WorkspaceCard::state_changed() {
     }
     run_button_->setEnabled(!is_running);
     tests_button_->setEnabled(!is_running);
+    step_button_->setEnabled(!is_running);
     reset_button_->setEnabled(!is_running);
     for (QPushButton* button : check_buttons_) {
         button->setEnabled(!is_running);
@@ -572,12 +617,23 @@ void WorkspaceCard::show_result() {
     const bool error_in_open_file =
         session_->purpose != TESTS && open_name_ == (session_->purpose >= 0 ? MAIN_FILE : entry());
     editor_->mark_line(error_in_open_file ? session_->marked_line : 0);
+    show_replay();
     if (result != nullptr && session_->purpose == TESTS && !session_->running()) {
         show_tests(*result);
     } else {
         clear_slot(tests_slot_);
     }
     show_milestones();
+}
+
+void WorkspaceCard::show_replay() {
+    if (session_->trace && !session_->running() && session_->last_result && session_->purpose == STEPS &&
+        open_name_ == session_->traced_file && session_->traced_code == editor_->code()) {
+        step_view_->show_trace(session_->trace, session_->last_result->out, session_->last_result->err,
+                               session_->trace_step);
+    } else if (step_view_->replaying()) {
+        step_view_->end_replay();
+    }
 }
 
 void WorkspaceCard::show_tests(const RunResult& result) {

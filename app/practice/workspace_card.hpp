@@ -35,6 +35,7 @@ class CodeEditor;
 class ConsoleView;
 class FilePanel;
 class FlatButton;
+class StepView;
 }  // namespace ui
 
 struct MilestoneItem {
@@ -63,6 +64,7 @@ public:
     // A run's purpose (PracticeSession::purpose): the program, its tests, or milestone i (0, 1, …).
     static constexpr int PROGRAM = -1;
     static constexpr int TESTS = -2;
+    static constexpr int STEPS = -3;
 
     WorkspaceCard(KelvaraApp& app, QWidget* parent, ProjectWorkItem item);
     ~WorkspaceCard() override;
@@ -71,6 +73,8 @@ public:
 
     void run();
     void run_tests();
+    // Runs the file to run once, recording each step, then replays it beside the editor.
+    void step_through();
     void check_milestone(int index);
     void stop();
     bool running() const;
@@ -84,6 +88,7 @@ public:
     QString entry() const;
     ui::CodeEditor* editor() const { return editor_; }
     ui::ConsoleView* console() const { return console_; }
+    ui::StepView* step_view() const { return step_view_; }
     ui::FilePanel* files() const { return files_; }
 
 private:
@@ -97,6 +102,7 @@ private:
     void pieces_added(const std::vector<ConsolePiece>& pieces) override;
     void state_changed() override;
     void show_result();
+    void show_replay();
     void show_tests(const RunResult& result);
     void show_milestones();
     void set_note(QWidget* slot, const QString& text);
@@ -123,6 +129,8 @@ private:
     ui::FlatButton* run_button_ = nullptr;
     QComboBox* entry_box_ = nullptr;
     QPushButton* tests_button_ = nullptr;
+    QPushButton* step_button_ = nullptr;
+    ui::StepView* step_view_ = nullptr;
     QPushButton* stop_button_ = nullptr;
     QPushButton* reset_button_ = nullptr;
     QLabel* status_ = nullptr;

@@ -10,11 +10,13 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QSlider>
 #include <QTest>
 
 #include "app/practice/code_editor.hpp"
 #include "app/practice/console_view.hpp"
 #include "app/practice/file_panel.hpp"
+#include "app/practice/step_view.hpp"
 #include "learning_fixture.hpp"
 #include "runner/code_files.hpp"
 #include "runner/workspace.hpp"
@@ -183,6 +185,33 @@ TEST_F(WorkspacePage, RunsKeepTheirFilesImportTheWorkspacesModulesAndTakeTypedIn
     press("Run");
     wait_for_run();
     EXPECT_EQ(output(), "other\n");
+}
+
+TEST_F(WorkspacePage, StepThroughReplaysTheFileThatRunsWithItsInputAndItsOwnModules) {
+    open_project(0);
+    type_name_and_press("helpers.py", "New file");
+    card()->editor()->set_code("def double(x):\n    return 2 * x\n");
+    set_main("import helpers\nn = int(input('n? '))\ntotal = helpers.double(n)\nprint(total)\n");
+    card()->open_file("helpers.py");
+    press("Step through");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return output().endsWith("n? "); }, 30000)) << output().toStdString();
+    QTest::keyClicks(card()->console()->input_field(), "21");
+    QTest::keyClick(card()->console()->input_field(), Qt::Key_Return);
+    wait_for_run();
+    ui::StepView* view = card()->step_view();
+    ASSERT_TRUE(view->replaying());
+    EXPECT_EQ(card()->open_name(), "main.py");  // the replay is shown on the file that ran
+    view->go_to(view->slider()->maximum());
+    EXPECT_NE(output().indexOf("42"), -1) << output().toStdString();
+    bool said_total = false;
+    for (int step = 0; step <= view->slider()->maximum(); ++step) {
+        view->go_to(static_cast<std::size_t>(step));
+        said_total = said_total || view->sentence()->text().contains("total becomes 42");
+    }
+    EXPECT_TRUE(said_total);
+    // Another file in the editor ends the replay: its marks belong to main.py.
+    card()->open_file("helpers.py");
+    EXPECT_FALSE(view->replaying());
 }
 
 TEST_F(WorkspacePage, RunTestsListsEachTestWithItsOutcomeAndMessage) {
