@@ -331,6 +331,7 @@ void WorkspaceCard::open_file(const QString& name) {
     const QSignalBlocker quiet(editor_);
     editor_->set_code(opened_text_);
     editor_->setReadOnly(!readable_);
+    editor_->grow_with_code(LEAST_EDITOR_LINES, MOST_EDITOR_LINES);  // set quietly: fit it to the new text
     editor_->mark_line(0);
     save_pending_ = false;
     open_label_->setText(readable_ ? name : QString());
@@ -497,6 +498,13 @@ void WorkspaceCard::start(RunRequest request, int purpose) {
                        : purpose == STEPS ? QStringLiteral("Recording each step of %1\u2026").arg(entry())
                                           : QStringLiteral("Running %1\u2026").arg(entry());
     session_->purpose = purpose;
+    // Keep the keyboard on a safe control: Stop takes over from the button that started the run
+    // (a milestone's Check button is made anew when the results come).
+    QWidget* focused = QApplication::focusWidget();
+    const bool from_check =
+        focused != nullptr && milestones_slot_ != nullptr && milestones_slot_->isAncestorOf(focused);
+    const bool keep_keyboard =
+        focused == run_button_ || focused == tests_button_ || focused == step_button_ || from_check;
     PracticeSession* session = session_;
     const CodeFiles files = code_files_;
     const std::string id = item_.id;
@@ -527,9 +535,10 @@ void WorkspaceCard::start(RunRequest request, int purpose) {
                 }
             }
         });
-    if (QApplication::focusWidget() == run_button_ || QApplication::focusWidget() == tests_button_) {
+    if (keep_keyboard) {
         stop_button_->setFocus(Qt::OtherFocusReason);
     }
+    return_focus_ = from_check ? purpose : -1;
     if (app_.canvas != nullptr && app_.canvas->isAncestorOf(console_) && !check) {
         app_.canvas->ensureWidgetVisible(console_, 0, 24);
     }
@@ -585,6 +594,14 @@ void WorkspaceCard::state_changed() {
     if (shown_version_ != session_->version()) {
         shown_version_ = session_->version();
         show_result();
+    }
+    if (!is_running && return_focus_ >= 0) {
+        for (QPushButton* check : check_buttons_) {
+            if (check->accessibleName() == QStringLiteral("Check milestone %1").arg(return_focus_ + 1)) {
+                check->setFocus(Qt::OtherFocusReason);
+            }
+        }
+        return_focus_ = -1;
     }
 }
 

@@ -139,6 +139,9 @@ private:
     QWidget* tests_slot_ = nullptr;
     QWidget* milestones_slot_ = nullptr;
     std::vector<QPushButton*> check_buttons_;
+    // The milestone whose Check button had the keyboard when its check started: the focus goes back
+    // to it (made anew) when the check ends.
+    int return_focus_ = -1;
     QTimer* save_timer_ = nullptr;
     bool save_pending_ = false;
 };

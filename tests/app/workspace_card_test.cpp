@@ -71,13 +71,16 @@ protected:
                           fs::copy_options::overwrite_existing);
         }
     }
-    void check_and_wait(int milestone) {
-        QAbstractButton* check = nullptr;
+    QAbstractButton* check_button(int milestone) const {
         for (QAbstractButton* found : card()->findChildren<QAbstractButton*>()) {
             if (found->accessibleName() == QStringLiteral("Check milestone %1").arg(milestone + 1)) {
-                check = found;
+                return found;
             }
         }
+        return nullptr;
+    }
+    void check_and_wait(int milestone) {
+        QAbstractButton* check = check_button(milestone);
         ASSERT_NE(check, nullptr);
         check->click();
         wait_for_run();
@@ -261,7 +264,15 @@ TEST_F(WorkspacePage, ResetMovesTheLearnersFilesIntoABackupBesideTheWorkspace) {
 TEST_F(WorkspacePage, MilestonesAreCheckedAndAllPassingOffersMarkingTheProjectDone) {
     open_project(0);
     ASSERT_NE(card(), nullptr);
-    check_and_wait(0);  // the starter does not ask for anything yet
+    // From the keyboard: the Check button is made anew with the result and has the keyboard again.
+    root->show();
+    QApplication::setActiveWindow(root.get());
+    check_button(0)->setFocus();
+    QTest::keyClick(check_button(0), Qt::Key_Space);
+    wait_for_run();
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget()->accessibleName(), "Check milestone 1");
+    // The starter does not ask for anything yet.
     EXPECT_NE(card_text().indexOf("\u2717  1. Ask the user for two numbers."), -1)
         << card_text().toStdString();
     EXPECT_EQ(button("Mark project done"), nullptr);
