@@ -151,7 +151,8 @@ void StepView::show_trace(std::shared_ptr<const Trace> trace, std::string out, s
                             ? QString()
                             : QStringLiteral("The recording %1.").arg(from_utf8(trace_->stop_note())));
     stop_note_->setVisible(!trace_->stop_note().empty());
-    for (QWidget* part : {bar_, static_cast<QWidget*>(keys_), static_cast<QWidget*>(table_)}) {
+    for (QWidget* part :
+         {bar_, static_cast<QWidget*>(keys_), static_cast<QWidget*>(table_), static_cast<QWidget*>(sentence_)}) {
         part->show();
     }
     console_->set_input_state(false, false);
@@ -165,8 +166,9 @@ void StepView::show_trace(std::shared_ptr<const Trace> trace, std::string out, s
 
 void StepView::end_replay(const QString& note) {
     trace_.reset();
+    // Nothing of the replay takes room on the card while there is none.
     for (QWidget* part : {bar_, static_cast<QWidget*>(keys_), static_cast<QWidget*>(table_),
-                          static_cast<QWidget*>(stop_note_)}) {
+                          static_cast<QWidget*>(stop_note_), static_cast<QWidget*>(sentence_)}) {
         part->hide();
     }
     set_feedback(sentence_, QString(), INK);
