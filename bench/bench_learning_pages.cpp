@@ -1,8 +1,8 @@
 // Every page within one frame: rebuilding each learning page (Start Here, Lessons with all hints,
-// Challenges, Games mid-round, Projects, My Packs in each state and section, Shop, Profile with a
-// picture) and opening the quiz dialog, for a learner who has done most of the path. Each is built,
-// laid out and painted offscreen, as after a click. Prints Google Benchmark's table, then one line
-// per page with its median against the frame budget of 16.7 ms.
+// Challenges, Games mid-round, Projects with a workspace and with one of 100 files, My Packs in each state
+// and section, Shop, Profile with a picture) and opening the quiz dialog, for a learner who has done most of
+// the path. Each is built, laid out and painted offscreen, as after a click. Prints Google Benchmark's table,
+// then one line per page with its median against the frame budget of 16.7 ms.
 
 #include <benchmark/benchmark.h>
 
@@ -15,16 +15,18 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
-#include <memory>
 
 #include "app/kelvara_app.hpp"
 #include "app/quiz.hpp"
-#include "content/challenges.hpp"
 #include "bench/silent_desktop.hpp"
+#include "content/challenges.hpp"
 #include "content/curriculum.hpp"
 #include "progress/progress.hpp"
+#include "runner/code_files.hpp"
+#include "runner/workspace.hpp"
 
 namespace {
 
@@ -99,7 +101,8 @@ struct Session {
 
         store = std::make_unique<ProgressStore>(path, [] { return TODAY; });
         root = std::make_unique<QWidget>();
-        app = std::make_unique<KelvaraApp>(root.get(), *store, desktop, [] { return TODAY; }, *installed);
+        app = std::make_unique<KelvaraApp>(
+            root.get(), *store, desktop, [] { return TODAY; }, *installed);
         root->show();
         app->challenge_index = 3;
         app->game_index = 2;
@@ -146,6 +149,17 @@ const std::vector<Page>& pages() {
         {"Challenges", "Challenges", [](Session&) {}},
         {"Games, mid-round", "Games", [](Session&) {}},
         {"Projects", "Projects", [](Session&) {}},
+        // The selected project's workspace full: 100 files for its files panel to list.
+        {"Projects, workspace of 100 files", "Projects",
+         [](Session& s) {
+             const Workspace workspace(
+                 Workspace::folder_for(CodeFiles::beside(s.store->path()).folder(),
+                                       PROJECTS[static_cast<std::size_t>(s.app->project_index)].id));
+             workspace.create({{"main.py", "print('hi')\n"}});
+             for (std::size_t index = workspace.list().size(); index < WORKSPACE_MAX_FILES; ++index) {
+                 workspace.write("data/notes-" + std::to_string(index) + ".txt", "a note\n");
+             }
+         }},
         {"My Packs, load failure", "My Packs", [](Session& s) { s.app->pack_manager = *s.damaged; }},
         {"My Packs, not installed", "My Packs", [](Session& s) { s.app->pack_manager = *s.missing; }},
         {"My Packs, pack home", "My Packs",
@@ -187,7 +201,7 @@ void BM_RebuildPage(benchmark::State& state) {
 }
 
 BENCHMARK(BM_RebuildPage)
-    ->DenseRange(0, 12)
+    ->DenseRange(0, 13)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(9)
     ->ReportAggregatesOnly(true);
@@ -256,8 +270,8 @@ int main(int argc, char** argv) {
         const double cpu = reporter.cpu_medians_ms[name];
         const bool holds = cpu > 0 && cpu <= BUDGET_MS;
         all_hold = all_hold && holds;
-        std::printf("%-40s %10.2f %10.2f %10.2f  %s\n", name.c_str(), reporter.medians_ms[name], cpu, BUDGET_MS,
-                    holds ? "holds" : "MISSED");
+        std::printf("%-40s %10.2f %10.2f %10.2f  %s\n", name.c_str(), reporter.medians_ms[name], cpu,
+                    BUDGET_MS, holds ? "holds" : "MISSED");
     }
     return all_hold ? 0 : 1;
 }

@@ -167,7 +167,8 @@ void PracticeCard::build() {
                             : QStringLiteral("Change the example and run it here, offline, with the Python "
                                              "on this computer. What it prints appears in the console "
                                              "below, and you type there when it asks for input. Each run "
-                                             "starts in an empty folder that is cleared afterwards."),
+                                             "starts in an empty folder that is cleared afterwards; a "
+                                             "project's workspace keeps its files."),
                         INK, ui::font(Face::Body, 9)),
           5, 0, Anchor::Fill);
     place(content_,
