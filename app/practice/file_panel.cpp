@@ -100,6 +100,16 @@ void FilePanel::show_files(const std::vector<WorkspaceEntry>& entries, const QSt
     filling_ = false;
 }
 
+void FilePanel::select(const QString& name) {
+    filling_ = true;
+    for (int row = 0; row < list_->count(); ++row) {
+        if (list_->item(row)->data(Qt::UserRole).toString() == name) {
+            list_->setCurrentRow(row);
+        }
+    }
+    filling_ = false;
+}
+
 QString FilePanel::selected() const {
     const QListWidgetItem* item = list_->currentItem();
     return item != nullptr ? item->data(Qt::UserRole).toString() : QString();

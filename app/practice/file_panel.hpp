@@ -24,6 +24,8 @@ public:
     // Lists `entries`, with `open_name` selected.
     void show_files(const std::vector<WorkspaceEntry>& entries, const QString& open_name);
     QString selected() const;
+    // Selects `name` in the list as it stands.
+    void select(const QString& name);
 
     QListWidget* list() const { return list_; }
     QLineEdit* name_field() const { return name_; }

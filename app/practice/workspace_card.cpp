@@ -335,7 +335,7 @@ void WorkspaceCard::open_file(const QString& name) {
     editor_->mark_line(0);
     save_pending_ = false;
     open_label_->setText(readable_ ? name : QString());
-    files_->show_files(workspace_.exists() ? workspace_.list() : std::vector<WorkspaceEntry>{}, open_name_);
+    files_->select(open_name_);
 }
 
 void WorkspaceCard::editor_changed() {
