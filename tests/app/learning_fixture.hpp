@@ -45,6 +45,9 @@ protected:
         root->show();
         QApplication::processEvents();
         for (QLabel* shown : app->body->findChildren<QLabel*>()) {
+            if (!shown->isVisibleTo(root.get())) {
+                continue;  // hidden until it is needed (a step bar's key hint): nothing of it shows
+            }
             const std::string text = shown->text().toStdString();
             if (shown->wordWrap()) {
                 EXPECT_GE(shown->height(), shown->heightForWidth(shown->width())) << width << ": " << text;
