@@ -1,6 +1,7 @@
 #include "app/practice/file_panel.hpp"
 
 #include <QBoxLayout>
+#include <QEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -37,11 +38,14 @@ FilePanel::FilePanel(QWidget* parent) : QFrame(parent) {
     list_->setAccessibleName(QStringLiteral("Files of the workspace"));
     list_->setFont(ui::font(Face::Code, 9));
     list_->setMinimumHeight(140);
+    // Arrows move in the list; Tab leaves it, as it leaves every other control.
+    list_->setTabKeyNavigation(false);
+    list_->installEventFilter(this);
     caption->setBuddy(list_);
     layout->addWidget(list_, 1);
-    QObject::connect(list_, &QListWidget::currentRowChanged, this, [this](int) {
-        if (!filling_ && on_open && !selected().isEmpty()) {
-            on_open(selected());
+    QObject::connect(list_, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (!filling_ && on_open && row >= 0) {
+            on_open(list_->item(row)->data(Qt::UserRole).toString());
         }
     });
 
@@ -97,6 +101,9 @@ void FilePanel::show_files(const std::vector<WorkspaceEntry>& entries, const QSt
             list_->setCurrentItem(item);
         }
     }
+    if (!list_->hasFocus()) {
+        list_->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    }
     filling_ = false;
 }
 
@@ -107,12 +114,33 @@ void FilePanel::select(const QString& name) {
             list_->setCurrentRow(row);
         }
     }
+    if (!list_->hasFocus()) {
+        list_->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    }
     filling_ = false;
 }
 
 QString FilePanel::selected() const {
-    const QListWidgetItem* item = list_->currentItem();
-    return item != nullptr ? item->data(Qt::UserRole).toString() : QString();
+    const QList<QListWidgetItem*> items = list_->selectedItems();
+    return !items.isEmpty() ? items.front()->data(Qt::UserRole).toString() : QString();
+}
+
+bool FilePanel::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == list_ && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
+        // The list's current item is where its keyboard focus is, for screen readers too: it is the
+        // open file while the list has the focus, and none once the focus has moved on (the open
+        // file stays selected).
+        filling_ = true;
+        const QList<QListWidgetItem*> items = list_->selectedItems();
+        if (event->type() == QEvent::FocusIn && !items.isEmpty()) {
+            list_->selectionModel()->setCurrentIndex(list_->indexFromItem(items.front()),
+                                                     QItemSelectionModel::NoUpdate);
+        } else if (event->type() == QEvent::FocusOut) {
+            list_->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+        }
+        filling_ = false;
+    }
+    return QFrame::eventFilter(watched, event);
 }
 
 }  // namespace kelvara::ui

@@ -38,6 +38,9 @@ public:
     std::function<void(const QString& from, const QString& to)> on_rename;
     std::function<void(const QString& name)> on_delete;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     QListWidget* list_ = nullptr;
     QLineEdit* name_ = nullptr;

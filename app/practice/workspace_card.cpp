@@ -161,7 +161,6 @@ void WorkspaceCard::build() {
     open_label_ = text_label(editing, QString(), MUTED, ui::font(Face::Semibold, 8));
     place(editing, open_label_, 0, 4, Anchor::Fill);
     editor_ = new CodeEditor(editing);
-    editor_->setAccessibleName(QStringLiteral("Code of the open file"));
     editor_->grow_with_code(LEAST_EDITOR_LINES, MOST_EDITOR_LINES);
     editor_->on_run = [this] { run(); };
     place(editing, new FocusFrame(editing, editor_, SURFACE), 0, 0, Anchor::Fill);
