@@ -14,6 +14,7 @@
 
 #include "app/practice/code_editor.hpp"
 #include "app/practice/practice_card.hpp"
+#include "app/practice/workspace_card.hpp"
 #include "app/style/app_style.hpp"
 #include "app/style/fonts.hpp"
 #include "app/style/palette.hpp"
@@ -247,6 +248,16 @@ void KelvaraApp::_highlight_nav(const QString& name) {
 void KelvaraApp::show_page(const QString& name) {
     page = name;
     _highlight_nav(name);
+    // Code typed on the page's cards and not saved yet is written before the page goes (its widgets
+    // are deleted later), so that the page built next reads it.
+    if (body != nullptr) {
+        for (QFrame* card : body->findChildren<QFrame*>(QStringLiteral("practice_card"))) {
+            static_cast<PracticeCard*>(card)->save_now();
+        }
+        for (QFrame* card : body->findChildren<QFrame*>(QStringLiteral("workspace_card"))) {
+            static_cast<WorkspaceCard*>(card)->save_now();
+        }
+    }
     _clear_body();
     _create_scrollable_page();
     if (name == QLatin1String("Home")) {
