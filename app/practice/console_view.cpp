@@ -221,4 +221,29 @@ void ConsoleView::fit_height() {
     transcript_->setFixedHeight(wanted * metrics.lineSpacing() + 12);
 }
 
+QString status_text(const PracticeSession& session) {
+    if (session.running() && session.waiting_for_input() && session.input_open()) {
+        return QStringLiteral("Waiting for your input: type it in the console and press Enter.");
+    }
+    return session.status;
+}
+
+bool follow_session(ConsoleView& console, const PracticeSession& session, int& shown_serial,
+                    std::size_t& shown_pieces) {
+    const std::vector<ConsolePiece>& transcript = session.transcript();
+    if (shown_serial != session.transcript_serial()) {
+        // A new run, or a view made for a session that already has a transcript.
+        shown_serial = session.transcript_serial();
+        console.clear();
+        shown_pieces = 0;
+    }
+    if (shown_pieces < transcript.size()) {
+        console.append({transcript.begin() + static_cast<std::ptrdiff_t>(shown_pieces), transcript.end()});
+        shown_pieces = transcript.size();
+    }
+    const bool typing_was_here = console.input_field()->hasFocus();
+    console.set_input_state(session.input_open(), session.waiting_for_input());
+    return typing_was_here && !session.input_open();
+}
+
 }  // namespace kelvara::ui

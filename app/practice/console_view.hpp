@@ -63,4 +63,14 @@ private:
     int shown_lines_ = 0;
 };
 
+// What a view of `session` says on its status line: the session's status, or, while the program
+// waits for a line, how to give it one.
+QString status_text(const PracticeSession& session);
+
+// Brings `console` up to `session`: the pieces it has not shown yet (all of them again when a new run
+// began; `shown_serial` and `shown_pieces` say what it shows) and whether it takes input now. True when
+// the learner was typing in it and its input has just closed: the caller moves the keyboard on.
+bool follow_session(ConsoleView& console, const PracticeSession& session, int& shown_serial,
+                    std::size_t& shown_pieces);
+
 }  // namespace kelvara::ui

@@ -570,24 +570,8 @@ void WorkspaceCard::state_changed() {
     if (!is_running && stop_button_->hasFocus()) {
         run_button_->setFocus(Qt::OtherFocusReason);
     }
-    QString status = session_->status;
-    if (is_running && session_->waiting_for_input() && session_->input_open()) {
-        status = QStringLiteral("Waiting for your input: type it in the console and press Enter.");
-    }
-    status_->setText(status);
-
-    const std::vector<ConsolePiece>& transcript = session_->transcript();
-    if (shown_transcript_ != session_->transcript_serial()) {
-        shown_transcript_ = session_->transcript_serial();
-        console_->clear();
-        shown_pieces_ = 0;
-    }
-    if (shown_pieces_ < transcript.size()) {
-        pieces_added({transcript.begin() + static_cast<std::ptrdiff_t>(shown_pieces_), transcript.end()});
-    }
-    const bool typing_was_here = console_->input_field()->hasFocus();
-    console_->set_input_state(session_->input_open(), session_->waiting_for_input());
-    if (typing_was_here && !session_->input_open()) {
+    status_->setText(status_text(*session_));
+    if (follow_session(*console_, *session_, shown_transcript_, shown_pieces_)) {
         run_button_->setFocus(Qt::OtherFocusReason);
     }
     if (shown_version_ != session_->version()) {
