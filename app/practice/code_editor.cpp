@@ -131,6 +131,14 @@ void CodeEditor::fit_height() {
     }
 }
 
+QString CodeEditor::code() const {
+    return text();
+}
+
+void CodeEditor::on_code_changed(QObject* context, std::function<void()> changed) {
+    QObject::connect(this, &QsciScintilla::textChanged, context, std::move(changed));
+}
+
 void CodeEditor::set_code(const QString& code) {
     setText(code);
     mark_line(0);
@@ -196,3 +204,7 @@ void CodeEditor::keyPressEvent(QKeyEvent* event) {
 }
 
 }  // namespace kelvara::ui
+
+kelvara::ui::CodeEditor* kelvara_new_code_editor(QWidget* parent, const QString& code) {
+    return new kelvara::ui::CodeEditor(parent, code);
+}

@@ -193,7 +193,7 @@ void PracticeCard::build() {
         save_note_text_ =
             QStringLiteral("Could not read your saved code: %1").arg(QString::fromUtf8(error.what()));
     }
-    editor_ = new CodeEditor(content_, code);
+    editor_ = new_code_editor(content_, code);
     editor_->grow_with_code(LEAST_EDITOR_LINES, MOST_EDITOR_LINES);
     editor_->on_run = [this] { run(false); };
     const bool checks = !item_.checks.empty();
@@ -205,7 +205,7 @@ void PracticeCard::build() {
     save_timer_->setSingleShot(true);
     save_timer_->setInterval(SAVE_DELAY_MS);
     QObject::connect(save_timer_, &QTimer::timeout, this, [this] { save_now(); });
-    QObject::connect(editor_, &QsciScintilla::textChanged, this, [this] { code_changed(); });
+    editor_->on_code_changed(this, [this] { code_changed(); });
 
     QWidget* actions = wrapping_row(content_, SURFACE, 8);
     place(content_, actions, 10, 0, Anchor::Fill);
