@@ -1,5 +1,5 @@
 // Finds the practice editor: in the program itself when it is linked with the editor library (tests,
-// tools), else in the library beside the program, loaded now.
+// tools), else in the library in the folder beside the program, loaded now.
 
 #include <dlfcn.h>
 
@@ -17,7 +17,8 @@ namespace {
 using EditorFactory = CodeEditor* (*)(QWidget*, const QString&);
 
 const char* const FACTORY = "kelvara_new_code_editor";
-const char* const LIBRARY = "libkelvara_editor.so";
+// Beside the program, in a folder of its own.
+const char* const LIBRARY = "editor/libkelvara_editor.so";
 
 EditorFactory load_factory() {
     if (void* linked = dlsym(RTLD_DEFAULT, FACTORY)) {
