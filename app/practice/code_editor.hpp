@@ -27,7 +27,7 @@ public:
     int marked_line() const { return marked_line_; }
     // Step through: `current` is the line about to run, `just_run` the one that ran before it, each
     // in a colour of its own (0: no mark).
-    void mark_step(int current, int just_run);
+    virtual void mark_step(int current, int just_run);
     int step_line() const { return step_line_; }
     int just_run_line() const { return just_run_line_; }
     // Tall enough for `lines` lines of code.

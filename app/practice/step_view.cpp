@@ -123,7 +123,7 @@ StepView::StepView(QWidget* parent, CodeEditor* editor, ConsoleView* console)
     layout->addSpacing(6);
     layout->addWidget(table_);
 
-    QObject::connect(editor_, &QsciScintilla::textChanged, this, [this] {
+    editor_->on_code_changed(this, [this] {
         if (replaying()) {
             end_replay(
                 QStringLiteral("You changed the code, so the replay ended: press Step through to "
@@ -151,8 +151,8 @@ void StepView::show_trace(std::shared_ptr<const Trace> trace, std::string out, s
                             ? QString()
                             : QStringLiteral("The recording %1.").arg(from_utf8(trace_->stop_note())));
     stop_note_->setVisible(!trace_->stop_note().empty());
-    for (QWidget* part :
-         {bar_, static_cast<QWidget*>(keys_), static_cast<QWidget*>(table_), static_cast<QWidget*>(sentence_)}) {
+    for (QWidget* part : {bar_, static_cast<QWidget*>(keys_), static_cast<QWidget*>(table_),
+                          static_cast<QWidget*>(sentence_)}) {
         part->show();
     }
     console_->set_input_state(false, false);

@@ -160,7 +160,7 @@ void WorkspaceCard::build() {
     work_layout->addWidget(editing, 1);
     open_label_ = text_label(editing, QString(), MUTED, ui::font(Face::Semibold, 8));
     place(editing, open_label_, 0, 4, Anchor::Fill);
-    editor_ = new CodeEditor(editing);
+    editor_ = new_code_editor(editing, {});
     editor_->grow_with_code(LEAST_EDITOR_LINES, MOST_EDITOR_LINES);
     editor_->on_run = [this] { run(); };
     place(editing, new FocusFrame(editing, editor_, SURFACE), 0, 0, Anchor::Fill);
@@ -169,7 +169,7 @@ void WorkspaceCard::build() {
     save_timer_->setSingleShot(true);
     save_timer_->setInterval(SAVE_DELAY_MS);
     QObject::connect(save_timer_, &QTimer::timeout, this, [this] { save_now(); });
-    QObject::connect(editor_, &QsciScintilla::textChanged, this, [this] { editor_changed(); });
+    editor_->on_code_changed(this, [this] { editor_changed(); });
 
     files_->on_open = [this](const QString& name) { open_file(name); };
     files_->on_new = [this](const QString& name) { new_file(name); };
