@@ -5,8 +5,10 @@
 
 #include "app/desktop.hpp"
 #include "app/startup.hpp"
+#include "app/style/font_config.hpp"
 
 int main(int argc, char** argv) {
+    kelvara::ui::FontConfigLoader fonts;
     QApplication application(argc, argv);
     QIcon icon;
     for (const int size : {48, 128, 256}) {
@@ -15,5 +17,6 @@ int main(int argc, char** argv) {
     application.setWindowIcon(icon);
     QApplication::setDesktopFileName(QStringLiteral("org.kelvara.Kelvara"));
     kelvara::QtDesktop desktop;
+    fonts.wait();
     return kelvara::run_kelvara(application, desktop);
 }
