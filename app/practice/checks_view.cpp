@@ -132,4 +132,42 @@ void show_checks(QWidget* panel, const ChecksShown& shown) {
     }
 }
 
+void show_tests(QWidget* slot, const RunResult& result) {
+    clear_slot(slot);
+    if (!result.failure.empty() || result.stopped == StopReason::Cancelled) {
+        return;
+    }
+    card_caption(slot, QStringLiteral("TESTS"), false, 10, 4);
+    int passed = 0;
+    for (const TestOutcome& test : result.tests) {
+        const bool ok = test.status == TestOutcome::Status::Pass;
+        const bool skipped = test.status == TestOutcome::Status::Skip;
+        passed += ok ? 1 : 0;
+        const QString mark = ok        ? QStringLiteral("\u2713  ")
+                             : skipped ? QStringLiteral("\u25CB  ")
+                                       : QStringLiteral("\u2717  ");
+        QLabel* line = wrapped(slot, mark + from_utf8(test.name), ok || skipped ? GREEN : WARNING_BROWN,
+                               ui::font(Face::Body, 10));
+        line->setAccessibleName((ok        ? QStringLiteral("Passed: ")
+                                 : skipped ? QStringLiteral("Skipped: ")
+                                           : QStringLiteral("Failed: ")) +
+                                from_utf8(test.name));
+        place(slot, line, 2, 0, Anchor::Fill);
+        if (!test.message.empty()) {
+            QLabel* message = wrapped(slot, from_utf8(test.message), INK, ui::font(Face::Code, 9));
+            message->setTextInteractionFlags(Qt::TextSelectableByMouse);
+            message->setContentsMargins(22, 0, 0, 0);
+            place(slot, message, 1, 2, Anchor::Fill);
+        }
+    }
+    const QString summary = result.tests.empty()
+                                ? QStringLiteral(
+                                      "No tests were found: a test file's name starts with test, "
+                                      "such as test_library.py, and holds unittest.TestCase classes.")
+                                : QStringLiteral("%1 of %2 tests pass.").arg(passed).arg(result.tests.size());
+    QLabel* summary_label = wrapped(slot, summary, INK, ui::font(Face::Semibold, 10));
+    summary_label->setObjectName(QStringLiteral("workspace_tests_summary"));
+    place(slot, summary_label, 6, 0, Anchor::Fill);
+}
+
 }  // namespace kelvara::ui

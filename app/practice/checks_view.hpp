@@ -33,6 +33,10 @@ struct ChecksShown {
 // Fills `panel` (a slot of the card) with `shown`, replacing what it held.
 void show_checks(QWidget* panel, const ChecksShown& shown);
 
+// Fills `slot` with the tests of a "Run tests" run, each with ✓, ✗ or ○ (skipped) and its message,
+// and how many pass; empty when the run failed to start or was stopped.
+void show_tests(QWidget* slot, const RunResult& result);
+
 // Empties a slot of the card: its widgets and the spacing around them.
 void clear_slot(QWidget* slot);
 

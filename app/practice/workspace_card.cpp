@@ -17,6 +17,7 @@
 #include "app/practice/code_editor.hpp"
 #include "app/practice/console_view.hpp"
 #include "app/practice/file_panel.hpp"
+#include "app/practice/milestones_view.hpp"
 #include "app/practice/run_outcome.hpp"
 #include "app/practice/step_view.hpp"
 #include "app/sandbox.hpp"
@@ -44,10 +45,6 @@ const QString MAIN_FILE = QStringLiteral("main.py");
 
 QLabel* wrapped(QWidget* parent, const QString& text, const QColor& colour, const QFont& font) {
     return text_label(parent, text, colour, font, CARD_WIDTH);
-}
-
-std::string milestone_record(const std::string& project, int index) {
-    return project + "-milestone-" + std::to_string(index + 1);
 }
 
 bool is_python(const QString& name) {
@@ -235,14 +232,9 @@ void WorkspaceCard::build() {
     tests_slot_ = make_slot(content_);
     if (std::any_of(item_.milestones.begin(), item_.milestones.end(),
                     [](const MilestoneItem& milestone) { return !milestone.checks.empty(); })) {
-        card_caption(content_, QStringLiteral("MILESTONE CHECKS"), false, 14, 2);
-        place(content_,
-              wrapped(content_,
-                      QStringLiteral("Each check runs your main.py on a copy of the workspace, so your "
-                                     "files stay as they are."),
-                      MUTED, ui::font(Face::Body, 8)),
-              0, 2, Anchor::Fill);
-        milestones_slot_ = make_slot(content_);
+        milestones_ = new MilestonesView(content_, item_, code_files_);
+        place(content_, milestones_, 0, 0, Anchor::Fill);
+        milestones_->on_check = [this](int index) { check_milestone(index); };
     }
 
     try {
@@ -501,7 +493,7 @@ void WorkspaceCard::start(RunRequest request, int purpose) {
     // (a milestone's Check button is made anew when the results come).
     QWidget* focused = QApplication::focusWidget();
     const bool from_check =
-        focused != nullptr && milestones_slot_ != nullptr && milestones_slot_->isAncestorOf(focused);
+        focused != nullptr && milestones_ != nullptr && milestones_->isAncestorOf(focused);
     const bool keep_keyboard =
         focused == run_button_ || focused == tests_button_ || focused == step_button_ || from_check;
     PracticeSession* session = session_;
@@ -563,8 +555,8 @@ void WorkspaceCard::state_changed() {
     tests_button_->setEnabled(!is_running);
     step_button_->setEnabled(!is_running);
     reset_button_->setEnabled(!is_running);
-    for (QPushButton* button : check_buttons_) {
-        button->setEnabled(!is_running);
+    if (milestones_ != nullptr) {
+        milestones_->set_checks_enabled(!is_running);
     }
     stop_button_->setEnabled(is_running);
     if (!is_running && stop_button_->hasFocus()) {
@@ -578,12 +570,8 @@ void WorkspaceCard::state_changed() {
         shown_version_ = session_->version();
         show_result();
     }
-    if (!is_running && return_focus_ >= 0) {
-        for (QPushButton* check : check_buttons_) {
-            if (check->accessibleName() == QStringLiteral("Check milestone %1").arg(return_focus_ + 1)) {
-                check->setFocus(Qt::OtherFocusReason);
-            }
-        }
+    if (!is_running && return_focus_ >= 0 && milestones_ != nullptr) {
+        milestones_->focus_check(return_focus_);
         return_focus_ = -1;
     }
 }
@@ -619,11 +607,13 @@ void WorkspaceCard::show_result() {
     editor_->mark_line(error_in_open_file ? session_->marked_line : 0);
     show_replay();
     if (result != nullptr && session_->purpose == TESTS && !session_->running()) {
-        show_tests(*result);
+        show_tests(tests_slot_, *result);
     } else {
         clear_slot(tests_slot_);
     }
-    show_milestones();
+    if (milestones_ != nullptr) {
+        milestones_->show_session(*session_);
+    }
 }
 
 void WorkspaceCard::show_replay() {
@@ -633,123 +623,6 @@ void WorkspaceCard::show_replay() {
                                session_->trace_step);
     } else if (step_view_->replaying()) {
         step_view_->end_replay();
-    }
-}
-
-void WorkspaceCard::show_tests(const RunResult& result) {
-    clear_slot(tests_slot_);
-    if (!result.failure.empty() || result.stopped == StopReason::Cancelled) {
-        return;
-    }
-    card_caption(tests_slot_, QStringLiteral("TESTS"), false, 10, 4);
-    int passed = 0;
-    for (const TestOutcome& test : result.tests) {
-        const bool ok = test.status == TestOutcome::Status::Pass;
-        const bool skipped = test.status == TestOutcome::Status::Skip;
-        passed += ok ? 1 : 0;
-        const QString mark = ok        ? QStringLiteral("\u2713  ")
-                             : skipped ? QStringLiteral("\u25CB  ")
-                                       : QStringLiteral("\u2717  ");
-        QLabel* line = wrapped(tests_slot_, mark + from_utf8(test.name),
-                               ok || skipped ? GREEN : WARNING_BROWN, ui::font(Face::Body, 10));
-        line->setAccessibleName((ok        ? QStringLiteral("Passed: ")
-                                 : skipped ? QStringLiteral("Skipped: ")
-                                           : QStringLiteral("Failed: ")) +
-                                from_utf8(test.name));
-        place(tests_slot_, line, 2, 0, Anchor::Fill);
-        if (!test.message.empty()) {
-            QLabel* message = wrapped(tests_slot_, from_utf8(test.message), INK, ui::font(Face::Code, 9));
-            message->setTextInteractionFlags(Qt::TextSelectableByMouse);
-            message->setContentsMargins(22, 0, 0, 0);
-            place(tests_slot_, message, 1, 2, Anchor::Fill);
-        }
-    }
-    const QString summary = result.tests.empty()
-                                ? QStringLiteral(
-                                      "No tests were found: a test file's name starts with test, "
-                                      "such as test_library.py, and holds unittest.TestCase classes.")
-                                : QStringLiteral("%1 of %2 tests pass.").arg(passed).arg(result.tests.size());
-    QLabel* summary_label = wrapped(tests_slot_, summary, INK, ui::font(Face::Semibold, 10));
-    summary_label->setObjectName(QStringLiteral("workspace_tests_summary"));
-    place(tests_slot_, summary_label, 6, 0, Anchor::Fill);
-}
-
-void WorkspaceCard::show_milestones() {
-    if (milestones_slot_ == nullptr) {
-        return;
-    }
-    clear_slot(milestones_slot_);
-    check_buttons_.clear();
-    const RunResult* result = session_->last_result ? &*session_->last_result : nullptr;
-    const bool fresh_result = result != nullptr && !session_->running() && result->failure.empty() &&
-                              session_->mode() == PracticeSession::Mode::Check;
-    int passing = 0;
-    int checked = 0;
-    for (int index = 0; index < static_cast<int>(item_.milestones.size()); ++index) {
-        const MilestoneItem& milestone = item_.milestones[static_cast<std::size_t>(index)];
-        if (milestone.checks.empty()) {
-            continue;
-        }
-        ++checked;
-        const std::optional<CheckRecord> last =
-            code_files_.load_check("projects", milestone_record(item_.id, index));
-        const bool passed = last && last->passed;
-        passing += passed ? 1 : 0;
-        const QString mark = passed || milestone.done ? QStringLiteral("\u2713")
-                             : last                   ? QStringLiteral("\u2717")
-                                                      : QStringLiteral("\u25CB");
-        QWidget* line = row(milestones_slot_, SURFACE);
-        place(milestones_slot_, line, 6, 0, Anchor::Fill);
-        auto* line_layout = static_cast<QBoxLayout*>(line->layout());
-        line_layout->setSpacing(8);
-        QLabel* title =
-            wrapped(line, QStringLiteral("%1  %2. %3").arg(mark).arg(index + 1).arg(milestone.text),
-                    passed ? GREEN : INK, ui::font(Face::Body, 10));
-        title->setAccessibleName(QStringLiteral("Milestone %1, %2: %3")
-                                     .arg(index + 1)
-                                     .arg(passed ? QStringLiteral("passes")
-                                          : last ? QStringLiteral("not yet")
-                                                 : QStringLiteral("not checked yet"))
-                                     .arg(milestone.text));
-        line_layout->addWidget(title, 1);
-        QPushButton* check =
-            default_button(line, QStringLiteral("Check"), [this, index] { check_milestone(index); });
-        check->setAccessibleName(QStringLiteral("Check milestone %1").arg(index + 1));
-        check->setEnabled(!session_->running());
-        line_layout->addWidget(check, 0, Qt::AlignTop);
-        check_buttons_.push_back(check);
-
-        if (fresh_result && session_->purpose == index) {
-            QWidget* details = make_slot(milestones_slot_);
-            details->setContentsMargins(22, 0, 0, 0);
-            ChecksShown shown;
-            shown.checks = result->checks;
-            shown.when = ChecksShown::When::Fresh;
-            shown.result = result;
-            shown.challenge = true;
-            shown.done = milestone.done;
-            shown.check_label = QStringLiteral("Check");
-            shown.all_pass_summary = QStringLiteral("Milestone %1 passes \u2713").arg(index + 1);
-            if (item_.mark_milestone && !milestone.done) {
-                shown.mark_label = QStringLiteral("Mark milestone done \u2713");
-                shown.mark_done = [this, index] { item_.mark_milestone(index); };
-            }
-            show_checks(details, shown);
-        }
-    }
-    if (checked > 0 && passing == checked) {
-        QLabel* all = wrapped(milestones_slot_,
-                              item_.done ? QStringLiteral("Every milestone passes, and the project is done.")
-                                         : QStringLiteral("Every milestone passes!"),
-                              GREEN, ui::font(Face::Semibold, 10));
-        all->setObjectName(QStringLiteral("workspace_all_milestones"));
-        place(milestones_slot_, all, 10, 0, Anchor::Fill);
-        if (!item_.done && item_.mark_done) {
-            FlatButton* mark =
-                primary_button(milestones_slot_, QStringLiteral("Mark project done"), item_.mark_done);
-            mark->setObjectName(QStringLiteral("workspace_mark_done"));
-            place(milestones_slot_, mark, 8, 0, Anchor::Left);
-        }
     }
 }
 

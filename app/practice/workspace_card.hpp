@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/practice/practice_session.hpp"
+#include "app/practice/project_work_item.hpp"
 #include "runner/code_files.hpp"
 #include "runner/practice_runner.hpp"
 #include "runner/workspace.hpp"
@@ -35,29 +36,9 @@ class CodeEditor;
 class ConsoleView;
 class FilePanel;
 class FlatButton;
+class MilestonesView;
 class StepView;
 }  // namespace ui
-
-struct MilestoneItem {
-    QString text;
-    std::vector<PracticeCheck> checks;  // none: the milestone is not checked here
-    std::string input;
-    bool done = false;  // recorded as done (the pack's milestones)
-};
-
-// What one workspace works on.
-struct ProjectWorkItem {
-    std::string id;  // the project's id: the workspace's folder name
-    std::vector<StarterFile> starter;
-    std::vector<MilestoneItem> milestones;
-    bool has_tests = false;
-    bool done = false;
-    // Records the project as done once every milestone passed; empty when the page offers its own.
-    std::function<void()> mark_done;
-    // Records milestone i as done after a pass, once the learner agrees; empty when milestones are
-    // not recorded.
-    std::function<void(int)> mark_milestone;
-};
 
 class WorkspaceCard : public QFrame, private SessionView {
 public:
@@ -103,8 +84,6 @@ private:
     void state_changed() override;
     void show_result();
     void show_replay();
-    void show_tests(const RunResult& result);
-    void show_milestones();
     void set_note(QWidget* slot, const QString& text);
     QWidget* make_slot(QWidget* parent);
 
@@ -137,8 +116,7 @@ private:
     QWidget* note_slot_ = nullptr;
     QWidget* explanation_slot_ = nullptr;
     QWidget* tests_slot_ = nullptr;
-    QWidget* milestones_slot_ = nullptr;
-    std::vector<QPushButton*> check_buttons_;
+    ui::MilestonesView* milestones_ = nullptr;
     // The milestone whose Check button had the keyboard when its check started: the focus goes back
     // to it (made anew) when the check ends.
     int return_focus_ = -1;
