@@ -76,6 +76,8 @@ _BufferedReader = io.BufferedReader
 _BytesIO = io.BytesIO
 _join = os.path.join
 _HARNESS_MODULE = sys.modules.get("__main__")
+# The import path before anything of the learner's is put on it.
+_PYTHON_PATH = list(sys.path)
 _STREAMS = (sys.stdin, sys.stdout, sys.stderr)
 _MISSING = object()
 

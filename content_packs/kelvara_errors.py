@@ -146,6 +146,17 @@ def message(error):
 
 def traceback_text(error, source):
     """The traceback as Python prints it, with only the learner's own frames."""
+    # The modules it imports (some only while it formats) come from Python's own folders, never from a
+    # learner's file of the same name in the workspace.
+    learner_path = sys.path
+    sys.path = list(harness._PYTHON_PATH)
+    try:
+        return _traceback_text(error, source)
+    finally:
+        sys.path = learner_path
+
+
+def _traceback_text(error, source):
     try:
         import linecache
         import traceback

@@ -245,6 +245,23 @@ void bind_beside_harness(std::vector<std::string>& sandbox_argv, const fs::path&
                               std::string(HARNESS_FOLDER_MOUNT) + "/" + file.filename().string()});
 }
 
+// Binds `modules` (files beside `harness`) read-only beside the harness in the sandbox of
+// `sandbox_argv`, once every other file of the harness is bound, and makes their folder a read-only one
+// of its own: else it would be a writable part of the sandbox's root.
+void bind_harness_modules(std::vector<std::string>& sandbox_argv, const fs::path& harness,
+                          const std::vector<std::string>& modules) {
+    for (const std::string& name : modules) {
+        bind_beside_harness(sandbox_argv, harness.parent_path() / name);
+    }
+    const auto harness_bind = std::find(sandbox_argv.begin(), sandbox_argv.end(), std::string(HARNESS_MOUNT));
+    if (harness_bind - sandbox_argv.begin() < 2) {
+        return;
+    }
+    sandbox_argv.insert(harness_bind - 2, {"--tmpfs", HARNESS_FOLDER_MOUNT});
+    const auto end = std::find(sandbox_argv.begin(), sandbox_argv.end(), std::string("--"));
+    sandbox_argv.insert(end, {"--remount-ro", HARNESS_FOLDER_MOUNT});
+}
+
 // Completes `launch` for a run in `workspace` (the real one or a copy), with `python_arguments` (the
 // interpreter and its options) before the harness's.
 void workspace_launch(ProcessLaunch& launch, std::vector<std::string> python_arguments,
@@ -586,17 +603,13 @@ RunResult PracticeRunner::execute(const RunRequest& request, int cancel_fd, int 
                 prepare_trace(request, folder.path(), settings_.harness,
                               isolated ? launch.argv : outside_sandbox);
                 if (isolated) {
-                    for (const std::string& name : modules) {
-                        bind_beside_harness(launch.argv, settings_.harness.parent_path() / name);
-                    }
+                    bind_harness_modules(launch.argv, settings_.harness, modules);
                 }
             } else if (isolated) {
                 launch.argv = sandbox_command(*settings_.bwrap, *python, folder.path(), settings_.harness,
                                               request.limits);
                 prepare_trace(request, folder.path(), settings_.harness, launch.argv);
-                for (const std::string& name : modules) {
-                    bind_beside_harness(launch.argv, settings_.harness.parent_path() / name);
-                }
+                bind_harness_modules(launch.argv, settings_.harness, modules);
                 const std::string run_mount = RUN_MOUNT;
                 python_arguments.insert(python_arguments.end(), {HARNESS_MOUNT, "3", run_mount + "/main.py"});
                 if (request.checks) {
