@@ -10,10 +10,11 @@
 # program is the file ENTRY (a relative name) in it. While it runs, the workspace may hold at most
 # FILES files and BYTES bytes. With --tests, the workspace's unittest tests (test*.py) run instead.
 #
-# The harness is this file and modules beside it, which it loads by their paths when a run needs them:
-# kelvara_errors.py (the learner's errors as they should read them), kelvara_check_run.py (the checks,
-# and what a check expression can use), kelvara_workspace.py (a project's workspace and its limits),
-# kelvara_test_run.py ("Run tests") and kelvara_trace.py (the step recorder).
+# The harness is this file and modules beside it, which it loads by their paths: kelvara_errors.py (the
+# learner's errors as they should read them) always, and only when a run needs them
+# kelvara_check_run.py (the checks, and what a check expression can use), kelvara_workspace.py (a
+# project's workspace and its limits), kelvara_test_run.py ("Run tests") and kelvara_trace.py (the
+# step recorder).
 #
 # ---- The channel ----------------------------------------------------------------------------------
 # The program's own output goes to standard output and error as usual. What Kelvara needs to know goes
@@ -102,6 +103,11 @@ def _write_error_text(text):
         pass
 
 
+# ---- The harness's own modules ---------------------------------------------------------------------
+
+_FOLDER = os.path.dirname(os.path.abspath(__file__))
+
+
 def _load(name):
     """The harness's own module `name` from this file's folder, loaded by its path and kept out of
     sys.modules, so that a learner's file of the same name (in the workspace, first on the import path,
@@ -123,7 +129,6 @@ def _load(name):
     return module
 
 
-_FOLDER = os.path.dirname(os.path.abspath(__file__))
 _errors = _load("kelvara_errors")
 
 
