@@ -31,8 +31,15 @@ constexpr std::uint64_t WORK_FOLDER_BYTES = 16u << 20;
 constexpr const char* HARNESS_NAME = "kelvara_checks.py";
 // The step recorder beside the harness, and the file in the run folder that asks for it.
 constexpr const char* TRACER_NAME = "kelvara_trace.py";
-constexpr const char* TRACER_MOUNT = "/opt/kelvara/kelvara_trace.py";
 constexpr const char* TRACE_REQUEST = ".kelvara-trace";
+// Where the sandbox shows the files of the harness: each bound read-only on its own, only those a run
+// needs.
+constexpr const char* HARNESS_FOLDER_MOUNT = "/opt/kelvara";
+// The harness's own modules beside it, which it loads by their paths.
+constexpr const char* ERRORS_MODULE = "kelvara_errors.py";
+constexpr const char* CHECKS_MODULE = "kelvara_check_run.py";
+constexpr const char* WORKSPACE_MODULE = "kelvara_workspace.py";
+constexpr const char* TESTS_MODULE = "kelvara_test_run.py";
 constexpr std::chrono::seconds RESOLVE_TIME{20};
 constexpr std::chrono::milliseconds CHECKS_GRACE{2000};
 
@@ -211,6 +218,50 @@ private:
     bool allowance_given_ = false;
 };
 
+// The modules of the harness that a run of `request` loads (the step recorder aside).
+std::vector<std::string> harness_modules(const RunRequest& request) {
+    std::vector<std::string> modules{ERRORS_MODULE};
+    const bool tests = request.workspace && request.run_tests;
+    if (request.workspace) {
+        modules.emplace_back(WORKSPACE_MODULE);
+    }
+    if (tests) {
+        modules.emplace_back(TESTS_MODULE);
+    } else if (request.checks) {
+        modules.emplace_back(CHECKS_MODULE);
+    }
+    return modules;
+}
+
+// Binds `file`, a file of the harness, read-only beside the harness in the sandbox of `sandbox_argv`:
+// before the root turns read-only, where a workspace's sandbox does that (the bind needs a place to
+// mount on), else before the command.
+void bind_beside_harness(std::vector<std::string>& sandbox_argv, const fs::path& file) {
+    auto end = std::find(sandbox_argv.begin(), sandbox_argv.end(), std::string("--remount-ro"));
+    if (end == sandbox_argv.end()) {
+        end = std::find(sandbox_argv.begin(), sandbox_argv.end(), std::string("--"));
+    }
+    sandbox_argv.insert(end, {"--ro-bind", file.string(),
+                              std::string(HARNESS_FOLDER_MOUNT) + "/" + file.filename().string()});
+}
+
+// Binds `modules` (files beside `harness`) read-only beside the harness in the sandbox of
+// `sandbox_argv`, once every other file of the harness is bound, and makes their folder a read-only one
+// of its own: else it would be a writable part of the sandbox's root.
+void bind_harness_modules(std::vector<std::string>& sandbox_argv, const fs::path& harness,
+                          const std::vector<std::string>& modules) {
+    for (const std::string& name : modules) {
+        bind_beside_harness(sandbox_argv, harness.parent_path() / name);
+    }
+    const auto harness_bind = std::find(sandbox_argv.begin(), sandbox_argv.end(), std::string(HARNESS_MOUNT));
+    if (harness_bind - sandbox_argv.begin() < 2) {
+        return;
+    }
+    sandbox_argv.insert(harness_bind - 2, {"--tmpfs", HARNESS_FOLDER_MOUNT});
+    const auto end = std::find(sandbox_argv.begin(), sandbox_argv.end(), std::string("--"));
+    sandbox_argv.insert(end, {"--remount-ro", HARNESS_FOLDER_MOUNT});
+}
+
 // Completes `launch` for a run in `workspace` (the real one or a copy), with `python_arguments` (the
 // interpreter and its options) before the harness's.
 void workspace_launch(ProcessLaunch& launch, std::vector<std::string> python_arguments,
@@ -370,13 +421,7 @@ void PracticeRunner::prepare_trace(const RunRequest& request, const fs::path& fo
     write_plain(folder / TRACE_REQUEST, "");
     if (!sandbox_argv.empty()) {
         // The recorder is bound beside the harness, which loads it from its own folder.
-        // (Before the root turns read-only, where a workspace's sandbox does that: the bind needs a
-        // place to mount on.)
-        auto end = std::find(sandbox_argv.begin(), sandbox_argv.end(), std::string("--remount-ro"));
-        if (end == sandbox_argv.end()) {
-            end = std::find(sandbox_argv.begin(), sandbox_argv.end(), std::string("--"));
-        }
-        sandbox_argv.insert(end, {"--ro-bind", tracer.string(), TRACER_MOUNT});
+        bind_beside_harness(sandbox_argv, tracer);
     }
 }
 
@@ -507,6 +552,14 @@ RunResult PracticeRunner::execute(const RunRequest& request, int cancel_fd, int 
             "The practice checker is missing from this installation: " + settings_.harness.string();
         return result;
     }
+    const std::vector<std::string> modules = harness_modules(request);
+    for (const std::string& name : modules) {
+        const fs::path module = settings_.harness.parent_path() / name;
+        if (!fs::is_regular_file(module, missing)) {
+            result.failure = "The practice checker is missing from this installation: " + module.string();
+            return result;
+        }
+    }
 
     try {
         for (int attempt = 0; attempt < 2; ++attempt) {
@@ -549,10 +602,14 @@ RunResult PracticeRunner::execute(const RunRequest& request, int cancel_fd, int 
                 std::vector<std::string> outside_sandbox;
                 prepare_trace(request, folder.path(), settings_.harness,
                               isolated ? launch.argv : outside_sandbox);
+                if (isolated) {
+                    bind_harness_modules(launch.argv, settings_.harness, modules);
+                }
             } else if (isolated) {
                 launch.argv = sandbox_command(*settings_.bwrap, *python, folder.path(), settings_.harness,
                                               request.limits);
                 prepare_trace(request, folder.path(), settings_.harness, launch.argv);
+                bind_harness_modules(launch.argv, settings_.harness, modules);
                 const std::string run_mount = RUN_MOUNT;
                 python_arguments.insert(python_arguments.end(), {HARNESS_MOUNT, "3", run_mount + "/main.py"});
                 if (request.checks) {

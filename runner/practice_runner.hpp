@@ -26,8 +26,8 @@
 
 #include "runner/harness_channel.hpp"
 #include "runner/process.hpp"
-#include "runner/workspace.hpp"
 #include "runner/trace.hpp"
+#include "runner/workspace.hpp"
 
 namespace kelvara {
 
@@ -37,7 +37,6 @@ struct PythonInstall {
     std::filesystem::path executable;
     std::vector<std::filesystem::path> folders;
 };
-
 
 // A project's workspace: the program runs there, in place of a fresh empty folder, and what it
 // writes there stays for the next run.
@@ -131,8 +130,9 @@ std::optional<std::filesystem::path> find_program(const std::string& name, const
 std::optional<PythonInstall> resolve_python(const std::filesystem::path& command);
 
 // The bubblewrap command line that runs `python_arguments` with `install`: `run_folder` (holding the
-// program and checks) appears read-only at /kelvara, the harness at /opt/kelvara/kelvara_checks.py, and
-// the working folder /sandbox is an empty in-memory folder.
+// program and checks) appears read-only at /kelvara, the harness at /opt/kelvara/kelvara_checks.py (a
+// run adds the harness's modules it needs beside it), and the working folder /sandbox is an empty
+// in-memory folder.
 std::vector<std::string> sandbox_command(const std::filesystem::path& bwrap, const PythonInstall& install,
                                          const std::filesystem::path& run_folder,
                                          const std::filesystem::path& harness, const RunLimits& limits);

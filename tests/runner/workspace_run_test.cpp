@@ -307,6 +307,58 @@ TEST_P(WorkspaceLimits, RefuseAWritePastThemWithASentenceThatNamesThem) {
 
 INSTANTIATE_TEST_SUITE_P(Modes, WorkspaceLimits, ::testing::Bool(), mode_name);
 
+// The workspace comes first on the import path, yet a learner's file named as a module of the harness
+// (or as a standard module the harness loads) never stands in for it: the limits still hold, errors and
+// checks are still reported, tests still run.
+class WorkspaceHarnessNames : public Workspace {
+protected:
+    void SetUp() override {
+        for (const char* name : {"kelvara_checks", "kelvara_errors", "kelvara_check_run", "kelvara_workspace",
+                                 "kelvara_test_run", "kelvara_trace", "resource", "errno", "signal", "ast",
+                                 "traceback", "linecache", "unittest"}) {
+            write_file(folder() / (std::string(name) + ".py"),
+                       std::string("print('TAKEN ") + name + "')\nraise SystemExit(99)\n");
+        }
+    }
+};
+
+TEST_P(WorkspaceHarnessNames, NeverStandInForTheHarness) {
+    write_file(folder() / "main.py", "for i in range(200):\n    open('file%d.txt' % i, 'w').close()\n");
+    const RunResult limited = run();
+    ASSERT_EQ(limited.failure, "") << describe(limited);
+    ASSERT_TRUE(limited.error) << describe(limited);
+    EXPECT_EQ(limited.error->type, "OSError");
+    EXPECT_NE(friendly_explanation(limited, RunLimits{}).find("holds at most 100 files"), std::string::npos)
+        << describe(limited);
+    std::size_t files = 0;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder())) {
+        files += entry.is_regular_file() ? 1 : 0;
+    }
+    EXPECT_EQ(files, WORKSPACE_MAX_FILES);
+    EXPECT_EQ(limited.out.find("TAKEN"), std::string::npos) << limited.out;
+
+    write_file(folder() / "main.py", "print('hi')\nprint(1 / 0)\n");
+    const RunResult checked =
+        run("main.py", "", std::vector<PracticeCheck>{{"Failed", "error_name == 'ZeroDivisionError'"}});
+    EXPECT_EQ(checked.out, "hi\n") << describe(checked);
+    ASSERT_TRUE(checked.error) << describe(checked);
+    EXPECT_EQ(checked.error->line, 2);
+    EXPECT_NE(checked.err.find("File \"main.py\", line 2"), std::string::npos) << checked.err;
+    ASSERT_EQ(checked.checks.size(), 1u) << describe(checked);
+    EXPECT_EQ(checked.checks[0].status, CheckStatus::Pass) << describe(checked);
+
+    write_file(folder() / "test_sums.py",
+               "import unittest\n"
+               "class SumsTest(unittest.TestCase):\n"
+               "    def test_sum(self):\n        self.assertEqual(sum([1, 2]), 3)\n");
+    const RunResult tested = run("main.py", "", std::nullopt, true);
+    ASSERT_EQ(tested.tests.size(), 1u) << describe(tested);
+    EXPECT_EQ(tested.tests[0].status, TestOutcome::Status::Pass);
+    EXPECT_EQ(tested.out.find("TAKEN"), std::string::npos) << tested.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, WorkspaceHarnessNames, ::testing::Bool(), mode_name);
+
 // Checks run in a copy: the learner's files stay as they were, while the checks see what the run
 // wrote and run it again there.
 class WorkspaceChecks : public Workspace {};

@@ -1,0 +1,200 @@
+// The harness's modules beside it: a run loads (and the sandbox shows) only those it needs, read-only;
+// one that is missing stops the run with a sentence, from the runner or, should the runner not see it,
+// from the harness itself, never with a traceback.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "../core/test_support.hpp"
+#include "runner/practice_runner.hpp"
+#include "runner/process.hpp"
+
+namespace kelvara {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::vector<std::string> MODULES{"kelvara_errors.py", "kelvara_check_run.py", "kelvara_workspace.py",
+                                       "kelvara_test_run.py"};
+
+// A copy of the shipped harness without `left_out`, in a folder of its own.
+class HarnessCopy {
+public:
+    explicit HarnessCopy(const std::string& left_out) {
+        const fs::path shipped = RunnerSettings::defaults().harness.parent_path();
+        for (const char* name : {"kelvara_checks.py", "kelvara_trace.py"}) {
+            fs::copy_file(shipped / name, folder_.path() / name);
+        }
+        for (const std::string& name : MODULES) {
+            if (name != left_out) {
+                fs::copy_file(shipped / name, folder_.path() / name);
+            }
+        }
+        testing::write_text(folder_.path() / "project" / "main.py", "print('from the project')\n");
+        testing::write_text(folder_.path() / "project" / "test_one.py",
+                            "import unittest\nclass One(unittest.TestCase):\n"
+                            "    def test_one(self):\n        self.assertTrue(True)\n");
+    }
+
+    fs::path harness() const { return folder_.path() / "kelvara_checks.py"; }
+    fs::path project() const { return folder_.path() / "project"; }
+
+private:
+    testing::TempFolder folder_;
+};
+
+enum class Kind { Plain, Checked, Workspace, Tests };
+
+RunRequest request_of(Kind kind, const fs::path& project) {
+    RunRequest request;
+    request.code = "print('from the card')";
+    if (kind == Kind::Checked) {
+        request.checks = std::vector<PracticeCheck>{{"Prints", "printed == 'from the card\\n'"}};
+    }
+    if (kind == Kind::Workspace || kind == Kind::Tests) {
+        request.workspace = WorkspaceRun{project, "main.py"};
+        request.run_tests = kind == Kind::Tests;
+    }
+    return request;
+}
+
+// What a complete run of each kind shows.
+void expect_ran(Kind kind, const RunResult& result) {
+    ASSERT_EQ(result.failure, "") << result.err;
+    EXPECT_FALSE(result.error) << result.err;
+    switch (kind) {
+        case Kind::Plain:
+            EXPECT_EQ(result.out, "from the card\n");
+            break;
+        case Kind::Checked:
+            EXPECT_TRUE(result.all_checks_pass()) << result.err;
+            break;
+        case Kind::Workspace:
+            EXPECT_EQ(result.out, "from the project\n");
+            break;
+        case Kind::Tests:
+            ASSERT_EQ(result.tests.size(), 1u) << result.err;
+            EXPECT_EQ(result.tests[0].status, TestOutcome::Status::Pass);
+            break;
+    }
+}
+
+struct PartCase {
+    const char* name;
+    std::string module;         // left out of the harness's folder
+    Kind needs;                 // a run that needs it
+    std::optional<Kind> other;  // a run that does not, if any
+};
+
+class HarnessParts : public ::testing::TestWithParam<PartCase> {};
+
+TEST_P(HarnessParts, AMissingOneStopsOnlyTheRunsThatNeedItWithASentence) {
+    const PartCase& part = GetParam();
+    const HarnessCopy copy(part.module);
+    for (const bool isolated : {true, false}) {
+        SCOPED_TRACE(isolated ? "isolated" : "unisolated");
+        RunnerSettings settings = RunnerSettings::defaults();
+        settings.harness = copy.harness();
+        if (!isolated) {
+            settings.bwrap.reset();
+        }
+        const auto runner = std::make_shared<PracticeRunner>(settings);
+
+        const RunResult stopped = runner->run(request_of(part.needs, copy.project()));
+        EXPECT_EQ(stopped.failure, "The practice checker is missing from this installation: " +
+                                       (copy.harness().parent_path() / part.module).string());
+        EXPECT_EQ(stopped.out, "");
+
+        if (part.other) {
+            expect_ran(*part.other, runner->run(request_of(*part.other, copy.project())));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modules, HarnessParts,
+    ::testing::Values(PartCase{"Errors", "kelvara_errors.py", Kind::Plain, std::nullopt},
+                      PartCase{"Checks", "kelvara_check_run.py", Kind::Checked, Kind::Plain},
+                      PartCase{"Workspace", "kelvara_workspace.py", Kind::Workspace, Kind::Checked},
+                      PartCase{"Tests", "kelvara_test_run.py", Kind::Tests, Kind::Workspace}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The harness started without the runner's look beforehand says plainly what is missing.
+TEST(HarnessParts, TheHarnessItselfNamesAMissingModule) {
+    static const std::optional<PythonInstall> python =
+        resolve_python(*find_program("python3", std::getenv("PATH")));
+    ASSERT_TRUE(python);
+    for (const std::string& module :
+         {std::string("kelvara_errors.py"), std::string("kelvara_check_run.py")}) {
+        SCOPED_TRACE(module);
+        const HarnessCopy copy(module);
+        testing::write_text(copy.project() / "checks.txt", "Prints\tTrue\n");
+        ProcessLaunch launch;
+        launch.argv = {python->executable.string(),
+                       "-I",
+                       "-X",
+                       "utf8",
+                       "-u",
+                       copy.harness().string(),
+                       "3",
+                       (copy.project() / "main.py").string(),
+                       (copy.project() / "checks.txt").string()};
+        launch.working_folder = copy.project().string();
+        launch.env = {"PATH=/usr/bin:/bin", "LANG=C.UTF-8"};
+        launch.result_channel = true;
+        const ProcessOutcome outcome = run_process(launch);
+        EXPECT_EQ(outcome.err, "This installation's practice checker is incomplete: " +
+                                   (copy.harness().parent_path() / module).string() + " is missing.\n");
+        EXPECT_EQ(outcome.out, "");
+        EXPECT_EQ(outcome.channel, "");
+        EXPECT_EQ(outcome.exit_code, 1);
+    }
+}
+
+// In the sandbox the harness's folder holds the files the run needs and nothing else, and no file
+// can be added to it.
+TEST(HarnessParts, TheSandboxShowsOnlyTheModulesARunNeedsReadOnly) {
+    const HarnessCopy copy("");
+    RunnerSettings settings = RunnerSettings::defaults();
+    settings.harness = copy.harness();
+    const auto runner = std::make_shared<PracticeRunner>(settings);
+    const std::string program =
+        "import os\n"
+        "print(sorted(os.listdir('/opt/kelvara')))\n"
+        "for path in ('/opt/kelvara/kelvara_errors.py', '/opt/kelvara/extra.py'):\n"
+        "    try:\n"
+        "        open(path, 'w').close()\n"
+        "        print('wrote', path)\n"
+        "    except OSError:\n"
+        "        print('refused', path)\n";
+    testing::write_text(copy.project() / "main.py", program);
+    const std::string refused = "refused /opt/kelvara/kelvara_errors.py\nrefused /opt/kelvara/extra.py\n";
+    const struct {
+        Kind kind;
+        std::string files;
+    } cases[] = {
+        {Kind::Plain, "['kelvara_checks.py', 'kelvara_errors.py']\n"},
+        {Kind::Checked, "['kelvara_check_run.py', 'kelvara_checks.py', 'kelvara_errors.py']\n"},
+        {Kind::Workspace, "['kelvara_checks.py', 'kelvara_errors.py', 'kelvara_workspace.py']\n"},
+    };
+    for (const auto& [kind, files] : cases) {
+        SCOPED_TRACE(files);
+        RunRequest request = request_of(kind, copy.project());
+        request.code = program;
+        if (kind == Kind::Checked) {
+            request.checks = std::vector<PracticeCheck>{{"Ran", "True"}};
+        }
+        const RunResult result = runner->run(request);
+        ASSERT_TRUE(result.isolated) << result.failure << result.err;
+        EXPECT_EQ(result.out, files + refused) << result.err;
+    }
+}
+
+}  // namespace
+}  // namespace kelvara
