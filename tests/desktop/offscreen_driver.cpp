@@ -1,8 +1,9 @@
 // A Qt plugin that drives an installed Kelvara from inside, for the package test: the program takes no
 // arguments and the offscreen platform has no accessibility bus, so the test loads this through
 // QT_QPA_GENERIC_PLUGINS. Once the main window is up it opens "My Packs", presses "Install free sample
-// pack", waits for the installed pack file in the data folder and closes the window; the program then
-// ends normally. Anything missing ends it with status 3 and says what.
+// pack", waits for the installed pack file in the data folder, opens "Lessons", whose practice card
+// loads the code editor's library from beside the program, and closes the window once the editor is
+// there; the program then ends normally. Anything missing ends it with status 3 and says what.
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -63,8 +64,17 @@ private:
                 install->click();
                 stage = 2;
             }
-        } else if (QFileInfo(installed_pack()).isFile()) {
-            std::printf("offscreen driver: installed %s\n", qPrintable(installed_pack()));
+        } else if (stage == 2) {
+            if (QFileInfo(installed_pack()).isFile()) {
+                std::printf("offscreen driver: installed %s\n", qPrintable(installed_pack()));
+                std::fflush(stdout);
+                if (QAbstractButton* nav = button(window, QStringLiteral("Lessons"))) {
+                    nav->click();
+                    stage = 3;
+                }
+            }
+        } else if (window->findChild<QWidget*>(QStringLiteral("practice_editor")) != nullptr) {
+            std::printf("offscreen driver: the code editor is loaded\n");
             std::fflush(stdout);
             timer.stop();
             window->close();
