@@ -5,10 +5,8 @@
 
 #include "app/desktop.hpp"
 #include "app/startup.hpp"
-#include "app/style/font_config.hpp"
 
 int main(int argc, char** argv) {
-    kelvara::ui::FontConfigLoader fonts;
     QApplication application(argc, argv);
     QIcon icon;
     for (const int size : {48, 128, 256}) {
@@ -17,6 +15,5 @@ int main(int argc, char** argv) {
     application.setWindowIcon(icon);
     QApplication::setDesktopFileName(QStringLiteral("org.kelvara.Kelvara"));
     kelvara::QtDesktop desktop;
-    fonts.wait();
     return kelvara::run_kelvara(application, desktop);
 }

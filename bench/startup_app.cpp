@@ -1,22 +1,18 @@
-// The application's start-up path, as in `kelvara` (read the font configuration ahead, load
-// progress from the data folder that APPDATA names, build the window, show it), stopped after the
-// first paint of the first page's body. Writes the CLOCK_MONOTONIC time of that moment (nanoseconds)
-// on standard output.
+// The application's start-up path, as in `kelvara` (load progress from the data folder that
+// APPDATA names, build the window, show it), stopped after the first paint of the first page's
+// body. Writes the CLOCK_MONOTONIC time of that moment (nanoseconds) on standard output.
 
 #include <QApplication>
 #include <QWidget>
 
 #include "app/desktop.hpp"
 #include "app/kelvara_app.hpp"
-#include "app/style/font_config.hpp"
 #include "bench/first_paint.hpp"
 #include "progress/progress.hpp"
 
 int main(int argc, char** argv) {
-    kelvara::ui::FontConfigLoader fonts;
     QApplication application(argc, argv);
     kelvara::QtDesktop desktop;
-    fonts.wait();
     QWidget root;
     kelvara::ProgressStore store;
     kelvara::KelvaraApp app(&root, store, desktop);
