@@ -3,7 +3,9 @@
 //    that show a window of the same size: an empty one, and one with a line of text in the body font
 //    (which pays for the fonts, as any window with text does, so the app's own cost is the gap to
 //    it); all on the offscreen platform, run in turns, timed from fork() to the moment each child
-//    reports its first paint, with the children's peak memory from wait4();
+//    reports its first paint, with the children's peak memory from wait4(). The three programs of a
+//    round run on the same processor (the next one each round), since the processors of a shared
+//    machine can differ in speed; each target is the median of the rounds' ratios;
 //  - show_page("Home"): throwing the old page away, building, laying out and painting the new one,
 //    against the same widget tree built from unstyled QLabel / QPushButton / QFrame.
 // Prints a table of medians and ratios; exits non-zero when a target is missed. The frame budget of
@@ -11,6 +13,7 @@
 // time other processes get; both are printed, with the load average.
 
 #include <fcntl.h>
+#include <sched.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -118,8 +121,9 @@ struct StartRun {
     double max_rss_mib;  // the child's peak resident memory
 };
 
-// Runs `program` on the offscreen platform with APPDATA = `data_folder`; nullopt when it fails.
-std::optional<StartRun> start_once(const std::string& program, const std::string& data_folder) {
+// Runs `program` on the offscreen platform with APPDATA = `data_folder`, on processor `cpu`; nullopt
+// when it fails.
+std::optional<StartRun> start_once(const std::string& program, const std::string& data_folder, int cpu) {
     std::vector<std::string> environment;
     for (char** entry = environ; *entry != nullptr; ++entry) {
         const std::string text(*entry);
@@ -141,6 +145,10 @@ std::optional<StartRun> start_once(const std::string& program, const std::string
     const std::int64_t started = monotonic_ns();
     const pid_t pid = fork();
     if (pid == 0) {
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        CPU_SET(cpu, &one);
+        sched_setaffinity(0, sizeof one, &one);
         dup2(out[1], STDOUT_FILENO);
         const int quiet = open("/dev/null", O_WRONLY);
         dup2(quiet, STDERR_FILENO);
@@ -344,11 +352,24 @@ int main(int argc, char** argv) {
         }
     };
     const int start_runs = 21;
+    std::vector<int> cpus;
+    cpu_set_t allowed;
+    if (sched_getaffinity(0, sizeof allowed, &allowed) == 0) {
+        for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
+            if (CPU_ISSET(cpu, &allowed)) {
+                cpus.push_back(cpu);
+            }
+        }
+    }
+    if (cpus.empty()) {
+        cpus.push_back(0);
+    }
     Series app_start, text_start, empty_start;
     for (int i = 0; i < start_runs + 1; ++i) {
-        const auto app = start_once(KELVARA_STARTUP_APP, data.string());
-        const auto empty = start_once(KELVARA_STARTUP_FLOOR, data.string());
-        const auto text = start_once(KELVARA_STARTUP_TEXT, data.string());
+        const int cpu = cpus[static_cast<std::size_t>(i) % cpus.size()];
+        const auto app = start_once(KELVARA_STARTUP_APP, data.string(), cpu);
+        const auto empty = start_once(KELVARA_STARTUP_FLOOR, data.string(), cpu);
+        const auto text = start_once(KELVARA_STARTUP_TEXT, data.string(), cpu);
         if (!app || !empty || !text) {
             std::fprintf(stderr, "a start-up program failed\n");
             return 2;
@@ -415,12 +436,14 @@ int main(int argc, char** argv) {
     std::printf("load average while measuring: %.1f (processors: %ld)\n", load[0],
                 sysconf(_SC_NPROCESSORS_ONLN));
 
+    // Each round's own ratio: the programs of a round ran side by side on one processor.
     const Target targets[] = {
-        {"start to first paint / empty window (wall)", median(app_start.ms) / median(empty_start.ms), 2.0},
-        {"peak memory / empty window", median(app_start.rss) / median(empty_start.rss), 1.6},
-        {"start to first paint / one-line text window (wall)", median(app_start.ms) / median(text_start.ms),
-         1.15},
-        {"peak memory / one-line text window", median(app_start.rss) / median(text_start.rss), 1.10},
+        {"start to first paint / empty window (wall)", median(round_ratios(app_start.ms, empty_start.ms)),
+         2.0},
+        {"peak memory / empty window", median(round_ratios(app_start.rss, empty_start.rss)), 1.6},
+        {"start to first paint / one-line text window (wall)",
+         median(round_ratios(app_start.ms, text_start.ms)), 1.15},
+        {"peak memory / one-line text window", median(round_ratios(app_start.rss, text_start.rss)), 1.10},
         {"show_page(\"Home\") CPU ms (a 60 Hz frame)", median(home_cpu), 16.7},
         {"show_page(\"Home\") / unstyled widgets (CPU)", median(home_cpu) / median(plain_cpu), 1.3},
     };
