@@ -130,7 +130,7 @@ public:
     void _open_python_sandbox(std::optional<QString> code = std::nullopt);
     void _add_python_sandbox_action(QWidget* parent, std::optional<QString> code = std::nullopt);
 
-    // ---- Home and Start Here (app/home.cpp) ----------------------------------------------------
+    // ---- Home and Start Here (app/pages/home.cpp) ----------------------------------------------
     void _show_onboarding();
     void _finish_onboarding(const QString& next_page = QStringLiteral("Home"));
     void _show_home();
@@ -140,7 +140,7 @@ public:
     const Lesson& _daily_lesson() const;
     int _completed_lesson_count() const;
 
-    // ---- Lessons (app/lessons.cpp) and the quiz dialog (app/quiz.cpp) --------------------------
+    // ---- Lessons (app/pages/lessons.cpp) and the quiz dialog (app/pages/quiz.cpp) --------------
     void _show_lessons();
     void _select_lesson(int index);
     void _render_lesson_detail(QWidget* parent);
@@ -150,7 +150,7 @@ public:
     // Opens the lesson's quiz over the main window and returns at once.
     void _start_quiz(const Lesson& lesson);
 
-    // ---- Challenges (app/challenges.cpp) -------------------------------------------------------
+    // ---- Challenges (app/pages/challenges.cpp) -------------------------------------------------
     void _show_challenges();
     void _select_challenge(int index);
     void _render_challenge_detail(QWidget* parent);
@@ -158,7 +158,7 @@ public:
     // `verified`: the practice card has just seen every check pass, so no confirmation is asked.
     void _mark_challenge_practiced(const std::string& challenge_id, bool verified = false);
 
-    // ---- Games (app/games.cpp) -----------------------------------------------------------------
+    // ---- Games (app/pages/games.cpp) -----------------------------------------------------------
     void _show_games();
     void _select_game(int index);
     void _render_game_detail(QWidget* parent);
@@ -166,13 +166,13 @@ public:
     // `choice` is the position of the selected option, or -1 when none is selected.
     void _submit_game_round(int choice);
 
-    // ---- Projects (app/projects.cpp) -----------------------------------------------------------
+    // ---- Projects (app/pages/projects.cpp) -----------------------------------------------------
     void _show_projects();
     void _select_project(int index);
     void _render_project_detail(QWidget* parent);
     void _complete_project();
 
-    // ---- My Packs (app/my_packs.cpp) -----------------------------------------------------------
+    // ---- My Packs (app/pages/my_packs.cpp) -----------------------------------------------------
     void _show_my_packs();
     void _pack_section_navigation();
     void _show_installed_pack_overview(const Pack& pack, const PackProgress& pack_progress);
@@ -190,7 +190,7 @@ public:
     void _complete_pack_milestone(int index);
     void _complete_pack_project();
 
-    // ---- Shop and checkout (app/shop.cpp) ------------------------------------------------------
+    // ---- Shop and checkout (app/pages/shop.cpp) ------------------------------------------------
     void _show_shop();
     void _render_demo_product(const std::string& product_id, QWidget* parent);
     void _open_mock_checkout(const std::string& product_id);
@@ -202,7 +202,7 @@ public:
     // Context of the pending poll timers: they are dropped with the application.
     QObject mock_checkout_polls;
 
-    // ---- Profile (app/profile.cpp) -------------------------------------------------------------
+    // ---- Profile (app/pages/profile.cpp) -------------------------------------------------------
     // The profile form of the page shown: field key ("full_name", "email", "birthday", "address",
     // "billing_address") to its entry or text box.
     using ProfileFields = std::map<std::string, QWidget*>;

@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "app/kelvara_app.hpp"
-#include "app/quiz.hpp"
+#include "app/pages/quiz.hpp"
 #include "bench/silent_desktop.hpp"
 #include "content/challenges.hpp"
 #include "content/curriculum.hpp"

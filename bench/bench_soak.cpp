@@ -24,7 +24,7 @@
 #include <string>
 
 #include "app/kelvara_app.hpp"
-#include "app/quiz.hpp"
+#include "app/pages/quiz.hpp"
 #include "bench/silent_desktop.hpp"
 #include "content/curriculum.hpp"
 #include "progress/progress.hpp"

@@ -11,12 +11,12 @@
 #include <algorithm>
 
 #include "app/kelvara_app.hpp"
+#include "app/pages/sandbox.hpp"
 #include "app/practice/checks_view.hpp"
 #include "app/practice/code_editor.hpp"
 #include "app/practice/console_view.hpp"
 #include "app/practice/run_outcome.hpp"
 #include "app/practice/step_view.hpp"
-#include "app/sandbox.hpp"
 #include "app/style/fonts.hpp"
 #include "app/style/palette.hpp"
 #include "app/widgets/card.hpp"

@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "app/kelvara_app.hpp"
+#include "app/pages/sandbox.hpp"
 #include "app/practice/checks_view.hpp"
 #include "app/practice/code_editor.hpp"
 #include "app/practice/console_view.hpp"
@@ -20,7 +21,6 @@
 #include "app/practice/milestones_view.hpp"
 #include "app/practice/run_outcome.hpp"
 #include "app/practice/step_view.hpp"
-#include "app/sandbox.hpp"
 #include "app/style/fonts.hpp"
 #include "app/style/palette.hpp"
 #include "app/widgets/card.hpp"

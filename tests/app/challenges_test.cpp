@@ -5,7 +5,7 @@
 
 #include <QPointer>
 
-#include "app/sandbox.hpp"
+#include "app/pages/sandbox.hpp"
 #include "app/style/palette.hpp"
 #include "app/widgets/flat_button.hpp"
 #include "app/widgets/texts.hpp"
@@ -46,8 +46,7 @@ TEST_F(ChallengesPage, FirstStart) {
         EXPECT_EQ(item->shown_background(), i == 0 ? ui::GREEN : ui::SURFACE);
         EXPECT_EQ(item->shown_text(), i == 0 ? ui::WHITE : ui::INK);
     }
-    EXPECT_EQ(entry_button(CHALLENGES[0], false)->accessibleName(),
-              "Friendly Greeting, not completed");
+    EXPECT_EQ(entry_button(CHALLENGES[0], false)->accessibleName(), "Friendly Greeting, not completed");
 
     EXPECT_TRUE(has_label(QString::fromUtf8("STARTER CHALLENGE  \u00B7  +10 XP")));
     EXPECT_TRUE(has_label("Friendly Greeting"));

@@ -6,7 +6,7 @@
 #include <QProgressBar>
 #include <QRadioButton>
 
-#include "app/sandbox.hpp"
+#include "app/pages/sandbox.hpp"
 #include "app/style/palette.hpp"
 #include "app/widgets/texts.hpp"
 #include "learning_fixture.hpp"

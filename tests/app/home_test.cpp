@@ -6,7 +6,7 @@
 #include <QPointer>
 #include <nlohmann/json.hpp>
 
-#include "app/sandbox.hpp"
+#include "app/pages/sandbox.hpp"
 #include "app/style/palette.hpp"
 #include "app/widgets/texts.hpp"
 #include "app_fixture.hpp"
@@ -121,7 +121,8 @@ TEST_F(Home, NewLearnerSeesAFreshDashboard) {
     for (QLabel* name : names) {
         EXPECT_TRUE(name->text().contains(QString::fromUtf8("  \u25CB  "))) << name->text().toStdString();
         EXPECT_EQ(name->palette().color(QPalette::WindowText), ui::MUTED);
-        EXPECT_TRUE(name->accessibleName().endsWith(", not completed")) << name->accessibleName().toStdString();
+        EXPECT_TRUE(name->accessibleName().endsWith(", not completed"))
+            << name->accessibleName().toStdString();
     }
     // The descriptions line up: every name column has the same width.
     EXPECT_EQ(names.front()->width(), names.back()->width());

@@ -6,7 +6,7 @@
 #include <QTextEdit>
 #include <algorithm>
 
-#include "app/sandbox.hpp"
+#include "app/pages/sandbox.hpp"
 #include "app/style/palette.hpp"
 #include "app/widgets/code_box.hpp"
 #include "app/widgets/flat_button.hpp"

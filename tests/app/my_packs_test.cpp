@@ -8,7 +8,7 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 
-#include "app/sandbox.hpp"
+#include "app/pages/sandbox.hpp"
 #include "app/style/palette.hpp"
 #include "app/widgets/flat_button.hpp"
 #include "app/widgets/texts.hpp"

@@ -14,9 +14,9 @@
 #include <QTest>
 #include <QTextEdit>
 
+#include "app/pages/sandbox.hpp"
 #include "app/practice/code_editor.hpp"
 #include "app/practice/practice_card.hpp"
-#include "app/sandbox.hpp"
 #include "app/widgets/texts.hpp"
 #include "content/challenges.hpp"
 #include "content/practice_checks.hpp"

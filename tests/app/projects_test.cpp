@@ -1,7 +1,7 @@
 // The Projects page: locks that follow the lessons done, the sidebar marks, and marking a project
 // complete, including a save that fails.
 
-#include "app/sandbox.hpp"
+#include "app/pages/sandbox.hpp"
 #include "app/style/palette.hpp"
 #include "app/widgets/flat_button.hpp"
 #include "app/widgets/texts.hpp"

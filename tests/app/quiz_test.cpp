@@ -1,13 +1,13 @@
 // The lesson quiz dialog: its shape and modality, the two phases of its action button, the result
 // box, what is saved, and what closing early or a failed save leaves behind.
 
-#include "app/quiz.hpp"
+#include "app/pages/quiz.hpp"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QPointer>
 #include <QRadioButton>
 
-#include <QAccessible>
 #include "app/style/palette.hpp"
 #include "app/widgets/texts.hpp"
 #include "app_fixture.hpp"

@@ -8,7 +8,7 @@
 #include <QTest>
 #include <QWheelEvent>
 
-#include "app/sandbox.hpp"
+#include "app/pages/sandbox.hpp"
 #include "app/startup.hpp"
 #include "app/style/palette.hpp"
 #include "app/widgets/code_box.hpp"
@@ -235,9 +235,8 @@ TEST_F(Shell, WrappingRowGoesOnToAFurtherLineOnlyWhenNarrow) {
         int width;
         std::vector<QPoint> at;
     };
-    for (const Case& c : {Case{400, {{0, 0}, {108, 0}, {266, 0}}},   // 100 + 8 + 150 + 8 + 120 = 386
-                          Case{386, {{0, 0}, {108, 0}, {266, 0}}},
-                          Case{385, {{0, 0}, {108, 0}, {0, 38}}},
+    for (const Case& c : {Case{400, {{0, 0}, {108, 0}, {266, 0}}},  // 100 + 8 + 150 + 8 + 120 = 386
+                          Case{386, {{0, 0}, {108, 0}, {266, 0}}}, Case{385, {{0, 0}, {108, 0}, {0, 38}}},
                           Case{257, {{0, 0}, {0, 38}, {0, 76}}}}) {
         holder.resize(c.width, 200);
         holder.show();

@@ -8,9 +8,9 @@
 #include <QTest>
 #include <functional>
 
+#include "app/pages/sandbox.hpp"
 #include "app/practice/code_editor.hpp"
 #include "app/practice/practice_card.hpp"
-#include "app/sandbox.hpp"
 #include "app/widgets/texts.hpp"
 #include "content/challenges.hpp"
 #include "learning_fixture.hpp"

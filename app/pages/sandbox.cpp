@@ -1,4 +1,4 @@
-#include "app/sandbox.hpp"
+#include "app/pages/sandbox.hpp"
 
 #include "app/kelvara_app.hpp"
 #include "app/style/fonts.hpp"

@@ -4,7 +4,7 @@
 #include <QFontMetrics>
 
 #include "app/kelvara_app.hpp"
-#include "app/sandbox.hpp"
+#include "app/pages/sandbox.hpp"
 #include "app/style/fonts.hpp"
 #include "app/style/palette.hpp"
 #include "app/widgets/card.hpp"

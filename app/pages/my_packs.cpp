@@ -7,9 +7,9 @@
 #include <algorithm>
 
 #include "app/kelvara_app.hpp"
+#include "app/pages/sandbox.hpp"
 #include "app/practice/practice_card.hpp"
 #include "app/practice/workspace_card.hpp"
-#include "app/sandbox.hpp"
 #include "app/style/fonts.hpp"
 #include "app/style/palette.hpp"
 #include "app/widgets/card.hpp"

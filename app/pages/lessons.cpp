@@ -9,8 +9,8 @@
 #include <span>
 
 #include "app/kelvara_app.hpp"
+#include "app/pages/sandbox.hpp"
 #include "app/practice/practice_card.hpp"
-#include "app/sandbox.hpp"
 #include "app/style/fonts.hpp"
 #include "app/style/palette.hpp"
 #include "app/widgets/card.hpp"

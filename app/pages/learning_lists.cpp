@@ -1,4 +1,4 @@
-#include "app/learning_lists.hpp"
+#include "app/pages/learning_lists.hpp"
 
 #include <QBoxLayout>
 #include <QLabel>

@@ -123,7 +123,8 @@ QImage decode_picture(const QString& path, QString& error, bool* too_large = nul
     }
     const QSize size = reader.size();
     if (size.width() > PICTURE_SIDE_LIMIT || size.height() > PICTURE_SIDE_LIMIT) {
-        error = QStringLiteral("Choose a picture of at most %1 \u00D7 %1 pixels. This one is %2 \u00D7 %3 pixels.")
+        error = QStringLiteral(
+                    "Choose a picture of at most %1 \u00D7 %1 pixels. This one is %2 \u00D7 %3 pixels.")
                     .arg(PICTURE_SIDE_LIMIT)
                     .arg(size.width())
                     .arg(size.height());

@@ -7,9 +7,9 @@
 #include <algorithm>
 
 #include "app/kelvara_app.hpp"
-#include "app/learning_lists.hpp"
+#include "app/pages/learning_lists.hpp"
+#include "app/pages/sandbox.hpp"
 #include "app/practice/practice_card.hpp"
-#include "app/sandbox.hpp"
 #include "app/style/fonts.hpp"
 #include "app/style/palette.hpp"
 #include "app/widgets/card.hpp"
@@ -151,7 +151,8 @@ void KelvaraApp::_reveal_challenge_hint() {
 }
 
 void KelvaraApp::_mark_challenge_practiced(const std::string& challenge_id, bool verified) {
-    if (!verified && !desktop.ask_yes_no(
+    if (!verified &&
+        !desktop.ask_yes_no(
             root, QStringLiteral("Mark challenge as practiced?"),
             QStringLiteral("This saves your self-reported progress and awards challenge XP. Kelvara "
                            "cannot verify code entered on %1.")

@@ -11,7 +11,7 @@
 #include <algorithm>
 
 #include "app/kelvara_app.hpp"
-#include "app/learning_lists.hpp"
+#include "app/pages/learning_lists.hpp"
 #include "app/style/fonts.hpp"
 #include "app/style/palette.hpp"
 #include "app/widgets/feedback_label.hpp"

@@ -1,4 +1,4 @@
-#include "app/quiz.hpp"
+#include "app/pages/quiz.hpp"
 
 #include <QBoxLayout>
 #include <QButtonGroup>
