@@ -93,17 +93,33 @@ class Session:
         with open(os.path.join(folder, "progress.json"), "w", encoding="utf-8") as out:
             out.write(PROGRESS)
 
+    def start_x_server(self):
+        """An Xvfb of our own that takes connections. Once in a while one that has reported its
+        display number refuses the first client; such a server is replaced, up to three times."""
+        for _ in range(3):
+            read_end, write_end = os.pipe()
+            server = subprocess.Popen(
+                ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+                pass_fds=[write_end], stderr=subprocess.DEVNULL)
+            os.close(write_end)
+            with os.fdopen(read_end) as pipe:
+                display = ":" + pipe.readline().strip()
+            deadline = time.monotonic() + 5.0
+            while display != ":" and server.poll() is None and time.monotonic() < deadline:
+                probe = subprocess.run(["xdpyinfo", "-display", display], stdout=subprocess.DEVNULL,
+                                       stderr=subprocess.DEVNULL)
+                if probe.returncode == 0:
+                    self.processes.append(server)
+                    return display
+                time.sleep(0.1)
+            print(f"Xvfb on {display} took no connection; starting another", flush=True)
+            if server.poll() is None:
+                server.kill()
+            server.wait()
+        raise RuntimeError("Xvfb did not start")
+
     def start(self):
-        read_end, write_end = os.pipe()
-        self.processes.append(subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-            pass_fds=[write_end], stderr=subprocess.DEVNULL))
-        os.close(write_end)
-        with os.fdopen(read_end) as pipe:
-            display = pipe.readline().strip()
-        if not display:
-            raise RuntimeError("Xvfb did not start")
-        os.environ["DISPLAY"] = ":" + display
+        os.environ["DISPLAY"] = self.start_x_server()
         # The accessibility bus and its registry, started here so that they end with this test.
         self.processes.append(subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
                                                stderr=subprocess.DEVNULL))
