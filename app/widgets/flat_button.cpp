@@ -25,6 +25,7 @@ FlatButton::FlatButton(const QString& text, QWidget* parent, ButtonLook look) : 
 
 void FlatButton::set_look(ButtonLook look) {
     look_ = std::move(look);
+    measured_size_ = QSize();
     setFont(look_.font);
     updateGeometry();
     update();
@@ -45,10 +46,16 @@ QColor FlatButton::shown_text() const {
 }
 
 QSize FlatButton::text_size() const {
+    const QString shown = text();
+    if (measured_size_.isValid() && shown == measured_text_) {
+        return measured_size_;
+    }
     const QFontMetrics metrics(look_.font);
     const int width = look_.wrap > 0 ? look_.wrap : 100000;
     const int flags = static_cast<int>(look_.alignment) | (look_.wrap > 0 ? Qt::TextWordWrap : 0);
-    return metrics.boundingRect(QRect(0, 0, width, 100000), flags, text()).size();
+    measured_text_ = shown;
+    measured_size_ = metrics.boundingRect(QRect(0, 0, width, 100000), flags, text()).size();
+    return measured_size_;
 }
 
 QSize FlatButton::sizeHint() const {
@@ -66,6 +73,9 @@ QSize FlatButton::minimumSizeHint() const {
 }
 
 bool FlatButton::event(QEvent* event) {
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::ScreenChangeInternal) {
+        measured_size_ = QSize();
+    }
     if (event->type() == QEvent::Enter || event->type() == QEvent::Leave ||
         event->type() == QEvent::HoverEnter || event->type() == QEvent::HoverLeave) {
         update();

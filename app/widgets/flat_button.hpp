@@ -50,6 +50,10 @@ protected:
 private:
     QSize text_size() const;
     ButtonLook look_;
+    // The last text measured in the look and its size: layouts ask for both size hints, often twice,
+    // and each measurement shapes the text again.
+    mutable QString measured_text_;
+    mutable QSize measured_size_;
 };
 
 ButtonLook primary_look();
