@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QBoxLayout>
+#include <QFontInfo>
+#include <QImage>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -10,6 +13,7 @@
 
 #include "app/pages/sandbox.hpp"
 #include "app/startup.hpp"
+#include "app/style/fonts.hpp"
 #include "app/style/palette.hpp"
 #include "app/widgets/code_box.hpp"
 #include "app/widgets/flat_button.hpp"
@@ -278,6 +282,53 @@ TEST_F(Shell, FlatButtonsShowTheirStateColours) {
     selected->setAttribute(Qt::WA_UnderMouse, false);
     EXPECT_EQ(selected->shown_background(), ui::GREEN);
     EXPECT_EQ(selected->shown_text(), ui::WHITE);
+}
+
+// A button measures its text once and keeps the size; a new text or look is measured again.
+TEST_F(Shell, FlatButtonsMeasureAgainWhenTheirTextOrLookChanges) {
+    start();
+    auto* button = ui::primary_button(app->body, "Go", [] {});
+    const QSize short_text = button->sizeHint();
+    button->setText("Go on to the next lesson");
+    const QSize long_text = button->sizeHint();
+    EXPECT_GT(long_text.width(), short_text.width() + 50);
+    EXPECT_EQ(button->minimumSizeHint(), long_text);
+    ui::ButtonLook larger = button->look();
+    larger.font = ui::font(ui::Face::Semibold, 20);
+    button->set_look(larger);
+    EXPECT_GT(button->sizeHint().height(), long_text.height() + 5);
+    EXPECT_GT(button->sizeHint().width(), long_text.width() + 50);
+}
+
+// Where the installed family has no semibold cut, the toolkit shows a semibold request in bold;
+// the semibold face then asks for bold itself, so that it shares bold's font engine, and its text
+// looks exactly as a semibold request's does.
+TEST_F(Shell, SemiboldFaceLooksAsASemiboldRequestDoes) {
+    start();
+    for (const int points : {9, 10, 14, 25}) {
+        const QFont face = ui::font(ui::Face::Semibold, points);
+        QFont request = ui::font(ui::Face::Body, points);
+        request.setWeight(QFont::DemiBold);
+        const QFont bold = ui::font(ui::Face::Body, points, true);
+        const QFontInfo shown(request);
+        const bool shown_in_bold =
+            shown.styleName() == QFontInfo(bold).styleName() && shown.family() == QFontInfo(bold).family();
+        EXPECT_EQ(face.weight(), shown_in_bold ? QFont::Bold : QFont::DemiBold) << points;
+        EXPECT_EQ(QFontInfo(face).styleName(), shown.styleName()) << points;
+
+        const auto picture = [](const QFont& font) {
+            QImage image(400, 60, QImage::Format_ARGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            painter.setFont(font);
+            painter.setPen(Qt::black);
+            painter.drawText(QRect(0, 0, 400, 60), Qt::AlignLeft | Qt::AlignVCenter,
+                             "YOUR TASK · Meet Python");
+            painter.end();
+            return image;
+        };
+        EXPECT_EQ(picture(face), picture(request)) << points;
+    }
 }
 
 TEST_F(Shell, SandboxLauncher) {
