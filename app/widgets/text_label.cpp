@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QStyle>
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
@@ -54,6 +55,9 @@ public:
     using QLabel::QLabel;
 
     QSize sizeHint() const override {
+        if (one_line()) {
+            return one_line_size();
+        }
         if (!wraps_anywhere()) {
             return QLabel::sizeHint();
         }
@@ -67,6 +71,9 @@ public:
         return QSize(width, heightForWidth(width));
     }
     QSize minimumSizeHint() const override {
+        if (one_line()) {
+            return one_line_size();
+        }
         if (!wraps_anywhere()) {
             return QLabel::minimumSizeHint();
         }
@@ -119,6 +126,62 @@ private:
         return wordWrap() && textFormat() == Qt::PlainText && !(textInteractionFlags() & selecting) &&
                !text().isEmpty();
     }
+    // Plain, unwrapped, non-selectable text with no mnemonic and no tab: QLabel measures it three
+    // times over (at no width, at the widest and at the narrowest, which for such a text give the
+    // same size; a tab's stop depends on the width), so this class measures it once, as QLabel
+    // does, and keeps the answer.
+    bool one_line() const {
+        constexpr Qt::TextInteractionFlags selecting =
+            Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard | Qt::TextEditable;
+        return !wordWrap() && textFormat() == Qt::PlainText && !(textInteractionFlags() & selecting) &&
+               buddy() == nullptr && !text().isEmpty() && !text().contains(QLatin1Char('\t'));
+    }
+    QSize one_line_size() const {
+        ensurePolished();
+        const OneLineKey key{text(),           font(),       alignment(),       margin(),
+                             indent(),         frameWidth(), contentsMargins(), minimumSize(),
+                             layoutDirection()};
+        if (one_line_size_.isValid() && key == one_line_key_) {
+            return one_line_size_;
+        }
+        const QFontMetrics metrics = fontMetrics();
+        const int align = QStyle::visualAlignment(layoutDirection(), alignment());
+        int horizontal = 2 * margin();
+        int vertical = horizontal;
+        int inset = indent();
+        if (inset < 0 && frameWidth() > 0) {
+            inset = metrics.horizontalAdvance(QLatin1Char('x')) - 2 * margin();
+        }
+        if (inset > 0) {
+            horizontal += (align & (Qt::AlignLeft | Qt::AlignRight)) ? inset : 0;
+            vertical += (align & (Qt::AlignTop | Qt::AlignBottom)) ? inset : 0;
+        }
+        const QMargins margins = contentsMargins();
+        const int flags = align & ~(Qt::AlignVCenter | Qt::AlignHCenter);
+        const int width = minimumWidth() > 0 ? minimumWidth() : 2000;
+        const QRect bounds = metrics.boundingRect(
+            QRect(0, 0, width - horizontal - margins.left() - margins.right(), 2000), flags, text());
+        one_line_key_ = key;
+        one_line_size_ = QSize(bounds.width() + horizontal + margins.left() + margins.right(),
+                               bounds.height() + vertical + margins.top() + margins.bottom())
+                             .expandedTo(minimumSize());
+        return one_line_size_;
+    }
+    struct OneLineKey {
+        QString text;
+        QFont font;
+        Qt::Alignment alignment;
+        int margin = 0;
+        int indent = 0;
+        int frame = 0;
+        QMargins contents;
+        QSize minimum;
+        Qt::LayoutDirection direction = Qt::LeftToRight;
+        bool operator==(const OneLineKey&) const = default;
+    };
+    mutable OneLineKey one_line_key_;
+    mutable QSize one_line_size_;
+
     int horizontal_extra() const {
         const QMargins margins = contentsMargins();
         return margins.left() + margins.right() + 2 * margin();

@@ -4,6 +4,7 @@
 #include <QBoxLayout>
 #include <QFontInfo>
 #include <QImage>
+#include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
@@ -19,6 +20,7 @@
 #include "app/widgets/flat_button.hpp"
 #include "app/widgets/layout.hpp"
 #include "app/widgets/sidebar_list.hpp"
+#include "app/widgets/text_label.hpp"
 #include "app/widgets/texts.hpp"
 #include "app_fixture.hpp"
 
@@ -282,6 +284,78 @@ TEST_F(Shell, FlatButtonsShowTheirStateColours) {
     selected->setAttribute(Qt::WA_UnderMouse, false);
     EXPECT_EQ(selected->shown_background(), ui::GREEN);
     EXPECT_EQ(selected->shown_text(), ui::WHITE);
+}
+
+// A one-line label measures its text once, and asks for exactly the size a QLabel set up alike
+// asks for, whatever its margins, indent, frame, alignment, direction or minimum size.
+TEST_F(Shell, OneLineLabelsAskForTheSizeQLabelAsksFor) {
+    start();
+    struct Case {
+        QString text;
+        Qt::Alignment alignment;
+        int margin;
+        int indent;
+        bool frame;
+        QMargins contents;
+        QSize minimum;
+        Qt::LayoutDirection direction;
+    };
+    const Qt::Alignment top_left = Qt::AlignLeft | Qt::AlignTop;
+    const Case cases[] = {
+        {"A little Python, every day.", top_left, 0, -1, false, {}, {}, Qt::LeftToRight},
+        {"TODAY'S PRACTICE  \u00B7  Monday, March 10",
+         Qt::AlignRight | Qt::AlignVCenter,
+         0,
+         -1,
+         false,
+         {},
+         {},
+         Qt::LeftToRight},
+        {"Two lines\nof text", Qt::AlignCenter, 3, -1, false, {}, {}, Qt::LeftToRight},
+        {"Indented", Qt::AlignLeft | Qt::AlignBottom, 2, 7, false, {}, {}, Qt::LeftToRight},
+        {"Framed, default indent", top_left, 1, -1, true, {}, {}, Qt::LeftToRight},
+        {"Framed and indented", Qt::AlignRight | Qt::AlignTop, 0, 5, true, {}, {}, Qt::LeftToRight},
+        {"Margins", top_left, 0, -1, false, QMargins(4, 3, 2, 1), {}, Qt::LeftToRight},
+        {"Tab\tstop", top_left, 0, -1, false, {}, QSize(300, 40), Qt::LeftToRight},
+        {"\u05E9\u05DC\u05D5\u05DD right to left",
+         Qt::AlignLeft | Qt::AlignVCenter,
+         0,
+         -1,
+         false,
+         {},
+         {},
+         Qt::RightToLeft},
+    };
+    const QFont fonts[] = {ui::font(ui::Face::Body, 10), ui::font(ui::Face::Semibold, 25),
+                           ui::font(ui::Face::Code, 9)};
+    for (const Case& c : cases) {
+        for (const QFont& font : fonts) {
+            QLabel* ours = ui::text_label(app->body, c.text, ui::INK, font);
+            QLabel plain(c.text);
+            plain.setTextFormat(Qt::PlainText);
+            for (QLabel* label : {ours, &plain}) {
+                label->setFont(font);
+                label->setAlignment(c.alignment);
+                label->setMargin(c.margin);
+                label->setIndent(c.indent);
+                if (c.frame) {
+                    label->setFrameStyle(QFrame::Box | QFrame::Plain);
+                }
+                label->setContentsMargins(c.contents);
+                if (c.minimum.isValid()) {
+                    label->setMinimumSize(c.minimum);
+                }
+                label->setLayoutDirection(c.direction);
+            }
+            EXPECT_EQ(ours->sizeHint(), plain.sizeHint()) << c.text.toStdString() << " " << font.pointSize();
+            EXPECT_EQ(ours->minimumSizeHint(), plain.minimumSizeHint()) << c.text.toStdString();
+            // A changed text is measured again.
+            ours->setText(c.text + c.text);
+            plain.setText(c.text + c.text);
+            EXPECT_EQ(ours->sizeHint(), plain.sizeHint()) << c.text.toStdString() << " twice";
+            delete ours;
+        }
+    }
 }
 
 // A button measures its text once and keeps the size; a new text or look is measured again.
