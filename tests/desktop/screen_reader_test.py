@@ -94,12 +94,16 @@ class Session:
             out.write(PROGRESS)
 
     def start_x_server(self):
-        """An Xvfb of our own that takes connections. Once in a while one that has reported its
-        display number refuses the first client; such a server is replaced, up to three times."""
+        """An Xvfb of our own that takes connections; one that does not is replaced, up to three
+        times. The server must not reset when its last client leaves (-noreset): an X server that
+        resets closes its sockets for a moment and clears the root window's properties, so the
+        program could find no server, or no accessibility bus address, just after the probe or the
+        bus launcher had been and gone."""
         for _ in range(3):
             read_end, write_end = os.pipe()
             server = subprocess.Popen(
-                ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+                ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+                 "-noreset"],
                 pass_fds=[write_end], stderr=subprocess.DEVNULL)
             os.close(write_end)
             with os.fdopen(read_end) as pipe:
