@@ -17,6 +17,10 @@ CHROMIUM = shutil.which("chromium") or "/usr/bin/chromium"
 TIMEOUT = 30.0
 
 
+class DevToolsError(RuntimeError):
+    """The browser answered a call with an error."""
+
+
 class DevTools:
     def __init__(self, profile):
         to_chrome_read, self.to_chrome = os.pipe()
@@ -50,7 +54,7 @@ class DevTools:
             reply = json.loads(raw)
             if reply.get("id") == self.next_id:
                 if "error" in reply:
-                    raise RuntimeError(f"{method}: {reply['error']}")
+                    raise DevToolsError(f"{method}: {reply['error']}")
                 return reply["result"]
         raise RuntimeError(f"{method}: no answer")
 
@@ -68,10 +72,15 @@ def evaluate(tools, session, expression):
 
 
 def wait_for(tools, session, expression):
+    """Asks again until `expression` holds. A question asked while the page navigates is answered
+    with an error ("Inspected target navigated or closed"); it is asked again as well."""
     deadline = time.monotonic() + TIMEOUT
     while time.monotonic() < deadline:
-        if evaluate(tools, session, expression):
-            return True
+        try:
+            if evaluate(tools, session, expression):
+                return True
+        except DevToolsError:
+            pass
         time.sleep(0.05)
     return False
 
