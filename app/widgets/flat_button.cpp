@@ -54,7 +54,7 @@ QSize FlatButton::text_size() const {
     const int width = look_.wrap > 0 ? look_.wrap : 100000;
     const int flags = static_cast<int>(look_.alignment) | (look_.wrap > 0 ? Qt::TextWordWrap : 0);
     measured_text_ = shown;
-    measured_size_ = metrics.boundingRect(QRect(0, 0, width, 100000), flags, text()).size();
+    measured_size_ = metrics.boundingRect(QRect(0, 0, width, 100000), flags, shown).size();
     return measured_size_;
 }
 

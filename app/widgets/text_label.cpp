@@ -119,22 +119,20 @@ private:
         qreal widest;
     };
 
-    // Plain, wrapped, non-selectable text: the labels this class lays out itself.
-    bool wraps_anywhere() const {
+    // A plain, non-selectable, non-empty text: QLabel keeps no text control for it.
+    bool plain_text() const {
         constexpr Qt::TextInteractionFlags selecting =
             Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard | Qt::TextEditable;
-        return wordWrap() && textFormat() == Qt::PlainText && !(textInteractionFlags() & selecting) &&
-               !text().isEmpty();
+        return textFormat() == Qt::PlainText && !(textInteractionFlags() & selecting) && !text().isEmpty();
     }
+    // Plain, wrapped, non-selectable text: the labels this class lays out itself.
+    bool wraps_anywhere() const { return wordWrap() && plain_text(); }
     // Plain, unwrapped, non-selectable text with no mnemonic and no tab: QLabel measures it three
     // times over (at no width, at the widest and at the narrowest, which for such a text give the
     // same size; a tab's stop depends on the width), so this class measures it once, as QLabel
     // does, and keeps the answer.
     bool one_line() const {
-        constexpr Qt::TextInteractionFlags selecting =
-            Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard | Qt::TextEditable;
-        return !wordWrap() && textFormat() == Qt::PlainText && !(textInteractionFlags() & selecting) &&
-               buddy() == nullptr && !text().isEmpty() && !text().contains(QLatin1Char('\t'));
+        return !wordWrap() && plain_text() && buddy() == nullptr && !text().contains(QLatin1Char('\t'));
     }
     QSize one_line_size() const {
         ensurePolished();
