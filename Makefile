@@ -37,6 +37,10 @@ bench: deps
 		"$$b" > $(BENCH_BUILD)/last.log 2>&1 || status=1; \
 		cat $(BENCH_BUILD)/last.log; cat $(BENCH_BUILD)/last.log >> $(BENCH_BUILD)/bench.log; \
 	done; \
+	echo "== The checks' mutation report: the share of small faults in each reference solution they catch"; \
+	$(BENCH_BUILD)/tests/kelvara_check_manifest content_packs/files-and-folders.json > $(BENCH_BUILD)/check_manifest.json && \
+	python3 -B tests/content/mutants.py --manifest $(BENCH_BUILD)/check_manifest.json > $(BENCH_BUILD)/last.log 2>&1 || status=1; \
+	cat $(BENCH_BUILD)/last.log; cat $(BENCH_BUILD)/last.log >> $(BENCH_BUILD)/bench.log; \
 	echo; echo "==== Every target, with its limit and verdict (load average: $$(cut -d' ' -f1-3 /proc/loadavg))"; \
 	grep -hE "holds|MISSED|reported" $(BENCH_BUILD)/bench.log; \
 	exit $$status

@@ -207,8 +207,9 @@ constexpr std::array<Lesson, LESSON_COUNT> LESSONS{{
                    "print(\"Lift off!\")",
         .example_input = std::nullopt,
         .task =
-            "Use a for loop to print the 5 times table from 5 x 1 to 5 x 10, then write a while True: loop "
-            "that asks for a word, prints it back and stops with break when the user types quit.",
+            "Use a for loop to print the 5 times table, one row per line from 5 x 1 = 5 to 5 x 10 = 50, then "
+            "write a while True: loop that asks for a word, prints it back and stops with break when the "
+            "user types quit.",
         .hints =
             {"range(1, 11) gives the numbers 1 to 10.",
              "Inside the for loop, multiply the loop variable by 5; inside the while True: loop, read the "
@@ -504,10 +505,10 @@ constexpr std::array<Lesson, LESSON_COUNT> LESSONS{{
                    "print(\"All tests passed!\")\n"
                    "print(split_bill(20, 0))",
         .example_input = std::nullopt,
-        .task = "Write a function is_adult(age) that returns True for 18 or older and add at least three "
-                "assert checks, including one for exactly 18. Then call is_adult(\"18\"), with quotes, and "
-                "read the traceback: which error does its last line name, and which line does it point to? "
-                "Remove that call again once you have read it.",
+        .task = "Write a function is_adult(age) that returns True for 18 or older and False under 18, and "
+                "add at least three assert checks, including one for exactly 18. Then call is_adult(\"18\"), "
+                "with quotes, and read the traceback: which error does its last line name, and which line "
+                "does it point to? Remove that call again once you have read it.",
         .hints =
             {"Decide what the function should return for a few ages before you write any code.",
              "Each check has the form assert followed by a condition, and nothing is printed when it passes.",
@@ -589,13 +590,15 @@ constexpr std::array<Lesson, LESSON_COUNT> LESSONS{{
         .example_input = std::nullopt,
         .task =
             "Plan a small address book: write down its parts first, then code separate functions "
-            "add_contact(book, name, phone), find_contact(book, name), which returns the phone number, and "
-            "show_contacts(book), and call them from a main() function that the main guard starts.",
+            "add_contact(book, name, phone), find_contact(book, name), which returns the phone number and "
+            "must not crash for a name that is not in the book, and show_contacts(book), and call them from "
+            "a main() function that the main guard starts.",
         .hints =
             {"List what the program must do before you write any code, one line per job.",
              "Give each job its own function and keep the contacts in one dictionary that you pass to them.",
              "Try def add_contact(book, name, phone): book[name] = phone, write find_contact and "
-             "show_contacts the same way, and call all three from main()."},
+             "show_contacts the same way (book.get(name) gives None, not an error, for a name the book does "
+             "not have), and call all three from main()."},
         .quiz = {{
             {.question = "Why split a program into functions that each have one job?",
              .options = {"It makes the program run faster",

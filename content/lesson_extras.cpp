@@ -6,8 +6,8 @@ namespace kelvara {
 
 namespace {
 
-// The first stage carries what the first project and every challenge and pack item need, since
-// those are open before any later lesson is.
+// The first stage carries what the first project and every pack item need, since those are open
+// before any later lesson is. (The challenges, open before any lesson, have primers of their own.)
 
 constexpr std::array<LessonNote, 2> HELLO_PYTHON_NOTES{{
     {.text = "print() can also calculate: + adds, - subtracts, * multiplies, / divides and % gives the "
@@ -59,11 +59,24 @@ constexpr std::array<LessonNote, 2> INPUT_OUTPUT_NOTES{{
                "! False"},
 }};
 
-constexpr std::array<LessonNote, 1> NUMBERS_AND_MATH_NOTES{{
-    {.text = "round(number, 2) keeps two digits after the decimal point, which suits prices; without the "
-             "second number it rounds to a whole number.",
-     .example = "print(round(3.14159, 2), round(7.6))",
-     .output = "3.14 8"},
+constexpr std::array<LessonNote, 2> NUMBERS_AND_MATH_NOTES{{
+    {.text = "round(x, 2) rounds to two digits after the point, but the result is a plain number: "
+             "round(2.50, 2) shows 2.5, and round(2.675, 2) gives 2.67, because floats are stored in binary "
+             "and 2.675 is really a tiny bit less. To show a price, format it instead: f\"{price:.2f}\" "
+             "always shows two digits.",
+     .example = "price = 2.50\n"
+                "print(round(price, 2), round(2.675, 2))\n"
+                "print(f\"{price:.2f}\")",
+     .output = "2.5 2.67\n"
+               "2.50"},
+    {.text = "To carry on when a conversion fails, put it in a try block: when int() or float() raises a "
+             "ValueError there, Python runs the except ValueError: block instead of stopping the program.",
+     .example = "answer = \"three\"\n"
+                "try:\n"
+                "    print(int(answer) * 2)\n"
+                "except ValueError:\n"
+                "    print(answer, \"is not a whole number.\")",
+     .output = "three is not a whole number."},
 }};
 
 constexpr std::array<LessonNote, 2> LOOPS_NOTES{{
@@ -96,10 +109,63 @@ constexpr std::array<LessonNote, 2> COLLECTIONS_NOTES{{
 }};
 
 constexpr std::array<LessonNote, 1> STRINGS_NOTES{{
-    {.text = "title() gives every word a capital first letter. Like every string method it returns a new "
-             "string and leaves the old one as it was.",
-     .example = "print(\"learning python is fun\".title())",
-     .output = "Learning Python Is Fun"},
+    {.text = "title() gives every word a capital first letter and makes the word's other letters small. It "
+             "takes an apostrophe for the end of a word, so \"it's\".title() gives \"It'S\".",
+     .example = "print(\"the LORD of the rings\".title())\n"
+                "print(\"it's my turn\".title())",
+     .output = "The Lord Of The Rings\n"
+               "It'S My Turn"},
+}};
+
+// The later stages carry what the expense tracker and the library manager need.
+
+constexpr std::array<LessonNote, 1> MODULES_NOTES{{
+    {.text = "When a file does not hold valid JSON, for example one cut off while it was being saved, "
+             "json.load() raises json.JSONDecodeError, a kind of ValueError. Catch it together with "
+             "FileNotFoundError, listing both in brackets after except, and a program can start afresh "
+             "whether its file is broken or missing.",
+     .example = "import json\n"
+                "try:\n"
+                "    with open(\"scores.json\", encoding=\"utf-8\") as file:\n"
+                "        scores = json.load(file)\n"
+                "except (FileNotFoundError, json.JSONDecodeError):\n"
+                "    print(\"No saved scores yet, or a broken file: starting afresh.\")",
+     .output = "No saved scores yet, or a broken file: starting afresh."},
+}};
+
+constexpr std::array<LessonNote, 1> CLASSES_NOTES{{
+    {.text = "A text in triple quotes on the first line inside a class or a function is its docstring: one "
+             "sentence that says what the class is for or what the function does. Python keeps it in "
+             "__doc__, and code editors show it.",
+     .example = "class Playlist:\n"
+                "    \"\"\"Keeps songs in the order they will play.\"\"\"\n"
+                "\n"
+                "print(Playlist.__doc__)",
+     .output = "Keeps songs in the order they will play."},
+}};
+
+constexpr std::array<LessonNote, 2> TESTING_NOTES{{
+    {.text = "The unittest module runs tests for you: in a class based on unittest.TestCase, every method "
+             "whose name starts with test is a test, and self.assertEqual(a, b) and self.assertTrue(x) "
+             "check its results. unittest.main() at the end of a test file runs them all and shows the "
+             "values of every check that failed.",
+     .example = "import unittest\n"
+                "\n"
+                "class AddTests(unittest.TestCase):\n"
+                "    def test_small_numbers(self):\n"
+                "        self.assertEqual(2 + 3, 5)\n"
+                "        self.assertTrue(2 + 3 > 4)",
+     .output = ""},
+    {.text = "raise stops the code with an error of your choice, just as Python raises a ValueError for "
+             "int(\"abc\"), and an except for that error catches it. except ValueError as error: also gives "
+             "you the error, and printing it shows its message.",
+     .example = "try:\n"
+                "    age = int(\"-3\")\n"
+                "    if age < 0:\n"
+                "        raise ValueError(\"An age cannot be negative.\")\n"
+                "except ValueError as error:\n"
+                "    print(\"Please type your age again:\", error)",
+     .output = "Please type your age again: An age cannot be negative."},
 }};
 
 }  // namespace
@@ -112,6 +178,9 @@ constexpr std::array<LessonExtras, LESSON_EXTRAS_COUNT> LESSON_EXTRAS{{
     {.lesson_id = "loops", .notes = LOOPS_NOTES},
     {.lesson_id = "collections", .notes = COLLECTIONS_NOTES},
     {.lesson_id = "strings", .notes = STRINGS_NOTES},
+    {.lesson_id = "modules", .notes = MODULES_NOTES},
+    {.lesson_id = "classes", .notes = CLASSES_NOTES},
+    {.lesson_id = "testing", .notes = TESTING_NOTES},
 }};
 
 std::span<const LessonNote> lesson_notes(std::string_view lesson_id) {

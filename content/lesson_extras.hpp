@@ -23,7 +23,7 @@ struct LessonExtras {
     std::span<const LessonNote> notes;
 };
 
-inline constexpr std::size_t LESSON_EXTRAS_COUNT = 7;
+inline constexpr std::size_t LESSON_EXTRAS_COUNT = 10;
 // In path order; a lesson that has no notes has no row.
 extern const std::array<LessonExtras, LESSON_EXTRAS_COUNT> LESSON_EXTRAS;
 

@@ -1,18 +1,19 @@
-# Runs a learner's program for Kelvara's offline practice, then (when a checks file is given)
-# evaluates each check expression against what the program left behind.
+# Runs a learner's program for Kelvara's offline practice, then (when a checks list is given)
+# evaluates each check against what the program left behind.
 #
 #   python3 -I -X utf8 -u kelvara_checks.py CHANNEL_FD PROGRAM [CHECKS]
 #   python3 -I -B -X utf8 -u kelvara_checks.py CHANNEL_FD --workspace FOLDER FILES BYTES ENTRY [CHECKS]
 #   python3 -I -B -X utf8 -u kelvara_checks.py CHANNEL_FD --workspace FOLDER FILES BYTES --tests
 #
-# CHECKS holds one check a line: LABEL <tab> EXPRESSION, both escaped as channel fields are.
+# CHECKS holds one check a line: LABEL <tab> EXPRESSION, both escaped as channel fields are; an
+# EXPRESSION of the form @NAME is the check function NAME of the check file checks.py beside CHECKS.
 # A project's workspace is the program's working folder and the first place it imports from; the
 # program is the file ENTRY (a relative name) in it. While it runs, the workspace may hold at most
 # FILES files and BYTES bytes. With --tests, the workspace's unittest tests (test*.py) run instead.
 #
 # The harness is this file and modules beside it, which it loads by their paths: kelvara_errors.py (the
 # learner's errors as they should read them) always, and only when a run needs them
-# kelvara_check_run.py (the checks, and what a check expression can use), kelvara_workspace.py (a
+# kelvara_check_run.py and kelvara_checklib.py (the checks, and what a check can use), kelvara_workspace.py (a
 # project's workspace and its limits), kelvara_test_run.py ("Run tests") and kelvara_trace.py (the
 # step recorder).
 #
@@ -30,10 +31,12 @@
 #   exit CODE                           the program called sys.exit()
 #   checks                              the program has ended; the checks start now
 #   check INDEX pass
-#   check INDEX fail FEEDBACK           FEEDBACK may be empty
-#   check INDEX error TYPE LINE MESSAGE TRACEBACK
+#   check INDEX fail FEEDBACK           FEEDBACK may be empty; sentences for the learner
+#   check INDEX error TYPE LINE MESSAGE TRACEBACK DOING
 #                                       an error while the check ran; LINE is the learner's line (0:
-#                                       none), TRACEBACK holds the learner's frames only
+#                                       none), TRACEBACK holds the learner's frames only, DOING says
+#                                       what the check was doing ("calling average(2, 4, 6)"), or is
+#                                       empty
 #   check INDEX timeout                 the time budget ran out during this check; the rest are not run
 #   test STATUS NAME MESSAGE            one unittest test of a --tests run; STATUS is pass, fail, error
 #                                       or skip; MESSAGE is empty on a pass
@@ -375,12 +378,15 @@ def main():
     # Only what this run needs, and before the workspace is the first place to import from.
     tests = _load("kelvara_test_run") if arguments[:1] == ["--tests"] else None
     checking = _load("kelvara_check_run") if tests is None and len(arguments) > 1 else None
+    # The checks (and the modules a check file imports) load before anything of the learner's can
+    # stand in for them.
+    checks = checking.read_checks(arguments[1]) if checking is not None else None
     if _workspace is not None:
         _workspace.start()
     if tests is not None:
         tests.run_tests(channel, _workspace)
     program_path = arguments[0]
-    checks = checking.read_checks(arguments[1]) if checking is not None else None
+    start_folder = _getcwd()
     with open(program_path, encoding="utf-8", errors="replace") as program:
         source = program.read()
 
@@ -426,7 +432,7 @@ def main():
         }
         if _workspace is not None:
             extra.update(_workspace.checks_names())
-        checking.run_checks(channel, checks, namespace, extra, exit_code)
+        checking.run_checks(channel, checks, namespace, extra, exit_code, start_folder)
     channel.send("done")
     raise SystemExit(exit_code)
 

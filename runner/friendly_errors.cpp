@@ -25,6 +25,13 @@ std::string quoted(const std::string& message) {
     return close == std::string::npos ? std::string() : message.substr(open + 1, close - open - 1);
 }
 
+std::string lower_first(std::string text) {
+    if (!text.empty() && text[0] >= 'A' && text[0] <= 'Z') {
+        text[0] = static_cast<char>(text[0] - 'A' + 'a');
+    }
+    return text;
+}
+
 bool starts_with(const std::string& text, const std::string& prefix) {
     return text.rfind(prefix, 0) == 0;
 }
@@ -203,15 +210,17 @@ std::string friendly_check_explanation(const CheckOutcome& check, const RunLimit
                "', which your program does not define: use exactly the name the task asks for.";
     }
     const std::string sentence = error_sentence(error, limits, false, Caller::Check);
+    // "While the check was calling average(2, 4, 6), line 2 divides by zero, …"
+    const std::string during = check.doing.empty() ? std::string("While a check called your code")
+                                                   : "While the check was " + check.doing;
     if (sentence.empty()) {
-        return where(error, Caller::Check) + " raised " + error.type + " while a check called your code.";
+        return where(error, Caller::Check) + " raised " + error.type + " " + lower_first(during) + ".";
     }
-    // "While a check called your code, line 2 divides by zero, …"
     std::string lowered = sentence;
     if (starts_with(lowered, "Line ") || starts_with(lowered, "Your ") || starts_with(lowered, "There ")) {
         lowered[0] = static_cast<char>(lowered[0] - 'A' + 'a');
     }
-    return "While a check called your code, " + lowered;
+    return during + ", " + lowered;
 }
 
 }  // namespace kelvara

@@ -147,7 +147,7 @@ void HarnessChannel::read_line(std::string_view line, std::vector<ChannelSignal>
             outcome.status = CheckStatus::Fail;
             outcome.feedback = fields.size() == 4 ? keep(fields[3], MESSAGE_BYTES) : std::string();
             outcome.detail = outcome.feedback;
-        } else if (status == "error" && fields.size() == 7) {
+        } else if (status == "error" && (fields.size() == 7 || fields.size() == 8)) {
             LearnerError error;
             error.type = keep(fields[3], TYPE_BYTES);
             error.line = std::max(0, whole_number(fields[4]).value_or(0));
@@ -155,6 +155,7 @@ void HarnessChannel::read_line(std::string_view line, std::vector<ChannelSignal>
             outcome.status = CheckStatus::Error;
             outcome.detail = error.message.empty() ? error.type : error.type + ": " + error.message;
             outcome.traceback = keep(fields[6], TRACEBACK_BYTES);
+            outcome.doing = fields.size() == 8 ? keep(fields[7], MESSAGE_BYTES) : std::string();
             outcome.error = std::move(error);
         } else if (status == "timeout" && fields.size() == 3) {
             outcome.status = CheckStatus::Timeout;

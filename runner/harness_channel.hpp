@@ -44,6 +44,8 @@ struct CheckOutcome {
     // An error while the check ran, and its traceback with the learner's frames only.
     std::optional<LearnerError> error = {};
     std::string traceback = {};
+    // What the check was doing when the error came: "calling average(2, 4, 6)"; may be empty.
+    std::string doing = {};
 };
 
 // One unittest test of a workspace's "Run tests".

@@ -40,6 +40,9 @@ constexpr const char* ERRORS_MODULE = "kelvara_errors.py";
 constexpr const char* CHECKS_MODULE = "kelvara_check_run.py";
 constexpr const char* WORKSPACE_MODULE = "kelvara_workspace.py";
 constexpr const char* TESTS_MODULE = "kelvara_test_run.py";
+constexpr const char* CHECKLIB_MODULE = "kelvara_checklib.py";
+// The check file of a run, in the run folder beside the checks list.
+constexpr const char* CHECK_FILE_NAME = "checks.py";
 constexpr std::chrono::seconds RESOLVE_TIME{20};
 constexpr std::chrono::milliseconds CHECKS_GRACE{2000};
 
@@ -218,6 +221,25 @@ private:
     bool allowance_given_ = false;
 };
 
+// Copies into `run_folder` the modules that the check file shares with others: those whose names start
+// with "_" beside it ("_quiz.py") and, for a project's milestone, in the projects' folder ("_menus.py").
+void copy_shared_check_modules(const fs::path& checks_folder, const fs::path& check_file,
+                               const fs::path& run_folder) {
+    std::vector<fs::path> folders{check_file.parent_path()};
+    const fs::path relative = check_file.lexically_relative(checks_folder);
+    if (std::distance(relative.begin(), relative.end()) > 2) {
+        folders.push_back(check_file.parent_path().parent_path());
+    }
+    for (const fs::path& folder : folders) {
+        for (const fs::directory_entry& shared : fs::directory_iterator(folder)) {
+            const std::string name = shared.path().filename().string();
+            if (name.starts_with('_') && name.ends_with(".py") && shared.is_regular_file()) {
+                fs::copy_file(shared.path(), run_folder / name, fs::copy_options::overwrite_existing);
+            }
+        }
+    }
+}
+
 // The modules of the harness that a run of `request` loads (the step recorder aside).
 std::vector<std::string> harness_modules(const RunRequest& request) {
     std::vector<std::string> modules{ERRORS_MODULE};
@@ -229,6 +251,7 @@ std::vector<std::string> harness_modules(const RunRequest& request) {
         modules.emplace_back(TESTS_MODULE);
     } else if (request.checks) {
         modules.emplace_back(CHECKS_MODULE);
+        modules.emplace_back(CHECKLIB_MODULE);
     }
     return modules;
 }
@@ -324,12 +347,26 @@ RunnerSettings RunnerSettings::defaults() {
         settings.bwrap = find_program("bwrap", "/usr/bin:/bin");
     }
     settings.harness = _shipped_pack_path().parent_path() / HARNESS_NAME;
+#ifdef KELVARA_CHECKS_SOURCE_DIR
+    settings.checks_folder = checks_folder_in(settings.harness.parent_path(), KELVARA_CHECKS_SOURCE_DIR);
+#else
+    settings.checks_folder = checks_folder_in(settings.harness.parent_path(), {});
+#endif
     std::error_code error;
     settings.temp_folder = fs::temp_directory_path(error);
     if (error) {
         settings.temp_folder = "/tmp";
     }
     return settings;
+}
+
+fs::path checks_folder_in(const fs::path& harness_folder, const fs::path& source_folder) {
+    const fs::path beside = harness_folder / "checks";
+    std::error_code error;
+    if (source_folder.empty() || fs::is_directory(beside, error) || !fs::is_directory(source_folder, error)) {
+        return beside;
+    }
+    return source_folder;
 }
 
 std::optional<fs::path> find_program(const std::string& name, const std::string& search_path) {
@@ -560,6 +597,12 @@ RunResult PracticeRunner::execute(const RunRequest& request, int cancel_fd, int 
             return result;
         }
     }
+    const fs::path check_file = settings_.checks_folder / request.check_file;
+    if (request.checks && !request.check_file.empty() && !fs::is_regular_file(check_file, missing)) {
+        result.failure =
+            "The checks of this exercise are missing from this installation: " + check_file.string();
+        return result;
+    }
 
     try {
         for (int attempt = 0; attempt < 2; ++attempt) {
@@ -581,6 +624,10 @@ RunResult PracticeRunner::execute(const RunRequest& request, int cancel_fd, int 
             }
             if (request.checks) {
                 write_plain(folder.path() / "checks.txt", checks_text);
+                if (!request.check_file.empty()) {
+                    fs::copy_file(check_file, folder.path() / CHECK_FILE_NAME);
+                    copy_shared_check_modules(settings_.checks_folder, check_file, folder.path());
+                }
             }
 
             ProcessLaunch launch;

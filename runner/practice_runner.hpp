@@ -55,6 +55,9 @@ struct RunRequest {
     bool console = false;
     // With checks the program runs first, then each check is evaluated in its namespace.
     std::optional<std::vector<PracticeCheck>> checks;
+    // The check file whose functions are among the checks (their expression is "@name"), relative to
+    // RunnerSettings::checks_folder; empty when none is.
+    std::string check_file = {};
     RunLimits limits;
     // The checks' own wall time, all of them together, counted from the end of the program.
     std::chrono::milliseconds checks_time{5000};
@@ -116,11 +119,18 @@ struct RunnerSettings {
     // bubblewrap; absent: run without isolation.
     std::optional<std::filesystem::path> bwrap;
     std::filesystem::path harness;
+    // The exercises' check files.
+    std::filesystem::path checks_folder;
     // Where the per-run working folders are made.
     std::filesystem::path temp_folder;
 
     static RunnerSettings defaults();
 };
+
+// The check files' folder: "checks" beside the harness, else (a development build) `source_folder`
+// when that one exists.
+std::filesystem::path checks_folder_in(const std::filesystem::path& harness_folder,
+                                       const std::filesystem::path& source_folder);
 
 // An executable file named `name` in the ':'-separated `search_path`, as a shell would find it.
 std::optional<std::filesystem::path> find_program(const std::string& name, const std::string& search_path);

@@ -20,6 +20,7 @@
 #include "app/widgets/sidebar_list.hpp"
 #include "app/widgets/text_label.hpp"
 #include "app/widgets/texts.hpp"
+#include "content/challenge_primers.hpp"
 
 namespace kelvara {
 
@@ -87,6 +88,8 @@ void KelvaraApp::_render_challenge_detail(QWidget* parent) {
     place(parent, label(parent, qs(challenge.concepts), LabelRole::Muted), 0, 10, Anchor::Left);
     _detail_section(parent, QStringLiteral("YOUR MISSION"), qs(challenge.prompt),
                     _try_it_here_button(parent));
+    // Challenges are open from the first day: what each needs that no lesson has taught yet.
+    notes_card(parent, QStringLiteral("BEFORE YOU START"), challenge_primer(challenge.id));
 
     QFrame* hints_card = _card(parent, 12);
     place(parent, hints_card, 0, 10, Anchor::Fill);

@@ -6,6 +6,8 @@
 #include "app/kelvara_app.hpp"
 #include "app/style/fonts.hpp"
 #include "app/style/palette.hpp"
+#include "app/widgets/card.hpp"
+#include "app/widgets/code_box.hpp"
 #include "app/widgets/flat_button.hpp"
 #include "app/widgets/layout.hpp"
 #include "app/widgets/sidebar_list.hpp"
@@ -49,6 +51,29 @@ FlatButton* two_line_entry(QWidget* sidebar, bool done, const QString& title, co
     const QString about = QStringLiteral("%1, %2 XP").arg(detail).arg(xp);
     button->setAccessibleDescription(selected ? QStringLiteral("Selected. ") + about : about);
     return button;
+}
+
+void notes_card(QWidget* parent, const QString& caption, std::span<const LessonNote> notes) {
+    if (notes.empty()) {
+        return;
+    }
+    QFrame* more = card(parent, 12);
+    place(parent, more, 0, 10, Anchor::Fill);
+    card_caption(more, caption);
+    for (const LessonNote& note : notes) {
+        // Fills the card's inner width, as the task does, and never wraps below 220.
+        QLabel* text = text_label(more, qs(note.text), INK, font(Face::Body, 9));
+        text->setWordWrap(true);
+        text->setMinimumWidth(220);
+        place(more, text, &note == notes.data() ? 5 : 12, 0, Anchor::Fill);
+        dark_code_panel(more, qs(note.example), 9);
+        if (!note.output.empty()) {
+            const QString output = qs(note.output);
+            const QString shown = output.contains('\n') ? QStringLiteral("Prints:\n%1").arg(output)
+                                                        : QStringLiteral("Prints: %1").arg(output);
+            place(more, text_label(more, shown, MUTED, font(Face::Code, 9)), 0, 0, Anchor::Left);
+        }
+    }
 }
 
 }  // namespace kelvara

@@ -1,11 +1,15 @@
 #pragma once
 
-// Pieces that the Challenges and Games pages share: the XP overview card above the list and the
-// two-line sidebar entry of an item that awards XP.
+// Pieces that the learning pages share: the XP overview card above the list and the two-line sidebar
+// entry of an item that awards XP (Challenges and Games), and a card of short notes with their
+// examples (Lessons, Challenges).
 
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <span>
+
+#include "content/lesson_extras.hpp"
 
 class QWidget;
 
@@ -27,5 +31,9 @@ QString two_line_entry_text(bool done, const QString& title, const QString& deta
 // A sidebar list button showing two_line_entry_text(); `on_click` selects it.
 ui::FlatButton* two_line_entry(QWidget* sidebar, bool done, const QString& title, const QString& detail,
                                int xp, bool selected, std::function<void()> on_click);
+
+// A card headed `caption` holding each note's text, its example in a dark code panel and what the
+// example prints; nothing when there are no notes.
+void notes_card(QWidget* parent, const QString& caption, std::span<const LessonNote> notes);
 
 }  // namespace kelvara

@@ -9,6 +9,7 @@
 #include <span>
 
 #include "app/kelvara_app.hpp"
+#include "app/pages/learning_lists.hpp"
 #include "app/pages/sandbox.hpp"
 #include "app/practice/practice_card.hpp"
 #include "app/style/fonts.hpp"
@@ -42,32 +43,6 @@ QString counter_text(int index, const Lesson& lesson) {
         .arg(index + 1, 2, 10, QLatin1Char('0'))
         .arg(LESSONS.size())
         .arg(qs(lesson.stage).toUpper());
-}
-
-// Notes on what the lesson's example, or a later project, challenge or pack item, relies on; a lesson
-// without notes gets no card.
-void add_notes_card(QWidget* parent, const Lesson& lesson) {
-    const std::span<const LessonNote> notes = lesson_notes(lesson.id);
-    if (notes.empty()) {
-        return;
-    }
-    QFrame* more = card(parent, 12);
-    place(parent, more, 0, 10, Anchor::Fill);
-    card_caption(more, QStringLiteral("MORE TO KNOW"));
-    for (const LessonNote& note : notes) {
-        // Fills the card's inner width, as the task does, and never wraps below 220.
-        QLabel* text = text_label(more, qs(note.text), INK, font(Face::Body, 9));
-        text->setWordWrap(true);
-        text->setMinimumWidth(220);
-        place(more, text, &note == notes.data() ? 5 : 12, 0, Anchor::Fill);
-        dark_code_panel(more, qs(note.example), 9);
-        if (!note.output.empty()) {
-            const QString output = qs(note.output);
-            const QString shown = output.contains('\n') ? QStringLiteral("Prints:\n%1").arg(output)
-                                                        : QStringLiteral("Prints: %1").arg(output);
-            place(more, text_label(more, shown, MUTED, font(Face::Code, 9)), 0, 0, Anchor::Left);
-        }
-    }
 }
 
 // Ends a horizontal row: what follows the stretch sits at the right.
@@ -132,7 +107,8 @@ void KelvaraApp::_render_lesson_detail(QWidget* parent) {
           0, Anchor::Left);
     read_only_code_box(example, qs(lesson.example));
 
-    add_notes_card(parent, lesson);
+    // Notes on what the lesson's example, or a later project, challenge or pack item, relies on.
+    notes_card(parent, QStringLiteral("MORE TO KNOW"), lesson_notes(lesson.id));
 
     _render_lesson_hints(parent, lesson);
 

@@ -87,6 +87,9 @@ void show_checks(QWidget* panel, const ChecksShown& shown) {
     }
     QString summary;
     const bool program_failed = result != nullptr && (result->error || result->stopped != StopReason::None);
+    // Marks alone cannot tell a program that crashed after its checks passed: the saved verdict can.
+    const bool last_unfinished =
+        shown.when == ChecksShown::When::Last && !shown.last_passed && passed == total;
     if (never_checked) {
         summary = QStringLiteral("Press %1 to run these checks on your code.").arg(shown.check_label);
     } else if (program_failed) {
@@ -96,6 +99,10 @@ void show_checks(QWidget* panel, const ChecksShown& shown) {
                 .arg(total)
                 .arg(result->error ? QStringLiteral("it ended with %1.").arg(from_utf8(result->error->type))
                                    : QStringLiteral("it was stopped."));
+    } else if (last_unfinished) {
+        summary = QStringLiteral("Last check: %1 of %2 checks passed, but your program did not finish.")
+                      .arg(passed)
+                      .arg(total);
     } else if (passed == total && total > 0) {
         if (fresh && !shown.all_pass_summary.isEmpty()) {
             summary = shown.all_pass_summary;
@@ -116,7 +123,7 @@ void show_checks(QWidget* panel, const ChecksShown& shown) {
                       .arg(passed)
                       .arg(total);
     }
-    const bool all = passed == total && total > 0 && !program_failed && !never_checked;
+    const bool all = passed == total && total > 0 && !program_failed && !never_checked && !last_unfinished;
     QLabel* summary_label = wrapped(panel, summary, all ? GREEN : INK, ui::font(Face::Semibold, 10));
     summary_label->setObjectName(QStringLiteral("practice_summary"));
     place(panel, summary_label, 6, 0, Anchor::Fill);

@@ -21,7 +21,10 @@ struct ChecksShown {
     When when = When::NotYet;
     const RunResult* result = nullptr;  // the run of a fresh check
     bool challenge = false;
-    bool done = false;    // the item is recorded as done already
+    bool done = false;  // the item is recorded as done already
+    // The saved verdict of the last check (When::Last): a program that ended with an error or was
+    // stopped was not passed, whatever its checks' marks say.
+    bool last_passed = false;
     QString check_label;  // "Check solution" or "Check task"
     std::function<void()> mark_done;
     // For other kinds of work (a project's milestone): the summary of a fresh pass and the label of

@@ -363,12 +363,13 @@ void PracticeCard::start(bool check, std::vector<QString> scripted_input, bool t
     RunRequest request;
     request.code = utf8(editor_->code());
     request.trace = trace;
+    request.console = true;
     if (check) {
-        // Checks run the program as it stands, on the item's own input.
+        // Checks run the program as it stands, typing the item's own answers at its questions, as
+        // the learner would: the console shows each answer after its prompt.
         request.checks = item_.checks;
-        request.input = item_.check_input;
-    } else {
-        request.console = true;
+        request.check_file = item_.check_file;
+        scripted_input = input_lines(QString::fromStdString(item_.check_input));
     }
     request.limits = limits_;
     // Keep the keyboard on a safe control: Stop takes over from the button that started the run.
@@ -395,7 +396,8 @@ void PracticeCard::start(bool check, std::vector<QString> scripted_input, bool t
                                        "step bar.")
                                        .arg(result.trace->size());
             }
-        });
+        },
+        check);
     if (from_button) {
         stop_button_->setFocus(Qt::OtherFocusReason);
     }
@@ -500,6 +502,7 @@ void PracticeCard::show_checks(const std::vector<CheckOutcome>& checks, bool fre
     shown.result = result;
     shown.challenge = item_.is_challenge();
     shown.done = item_.done;
+    shown.last_passed = item_.last_passed.value_or(false);
     shown.check_label = check_label();
     shown.mark_done = item_.mark_done;
     ui::show_checks(checks_panel_, shown);

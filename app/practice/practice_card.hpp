@@ -52,6 +52,7 @@ struct PracticeItem {
     // A challenge's checks, or a lesson's task checks (empty: the card has no check button), and what
     // the program reads when they run.
     std::vector<PracticeCheck> checks;
+    std::string check_file;  // the check file of the checks that are functions
     std::string check_input;
     // Done already: the lesson's task marked done, the challenge marked practiced.
     bool done = false;

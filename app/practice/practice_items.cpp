@@ -9,14 +9,20 @@
 #include "app/widgets/texts.hpp"
 #include "content/challenges.hpp"
 #include "content/curriculum.hpp"
-#include "content/practice_checks.hpp"
 #include "packs/packs.hpp"
+#include "runner/item_checks.hpp"
 
 namespace kelvara {
 
 using namespace ui;
 
 namespace {
+
+void take_checks(PracticeItem& item, ItemChecks checks) {
+    item.checks = std::move(checks.checks);
+    item.check_file = std::move(checks.check_file);
+    item.check_input = std::move(checks.input);
+}
 
 PracticeCard* place_card(KelvaraApp& app, QWidget* parent, PracticeItem item) {
     if (!item.records_results && !item.checks.empty()) {
@@ -40,10 +46,7 @@ PracticeCard* add_practice_card(KelvaraApp& app, QWidget* parent, const Lesson& 
     item.id = std::string(lesson.id);
     item.original_code = qs(lesson.example);
     item.example_input = lesson.example_input ? qs(*lesson.example_input) : QString();
-    for (const PracticeCheckDef& check : lesson_task_checks(lesson.id)) {
-        item.checks.push_back({std::string(check.label), std::string(check.expression)});
-    }
-    item.check_input = std::string(lesson_task_input(lesson.id));
+    take_checks(item, lesson_item_checks(lesson.id));
     const auto& done = app.progress.state().completed_lessons;
     item.done = std::find(done.begin(), done.end(), lesson.id) != done.end();
     // The lesson page's own "Mark task done", for the lesson it shows.
@@ -58,12 +61,7 @@ PracticeCard* add_practice_card(KelvaraApp& app, QWidget* parent, const Challeng
     item.id = std::string(challenge.id);
     item.original_code = qs(challenge.starter_code);
     // The challenge's own tests first, then the added ones.
-    for (const ChallengeTest& test : challenge.tests) {
-        item.checks.push_back({std::string(test.label), std::string(test.expression)});
-    }
-    for (const PracticeCheckDef& check : extra_challenge_checks(challenge.id)) {
-        item.checks.push_back({std::string(check.label), std::string(check.expression)});
-    }
+    take_checks(item, challenge_item_checks(challenge));
     item.records_results = true;
     const ProgressState& state = app.progress.state();
     item.done = std::find(state.completed_challenges.begin(), state.completed_challenges.end(),
@@ -85,9 +83,7 @@ PracticeCard* add_practice_card(KelvaraApp& app, QWidget* parent, const PackLess
     item.group = std::string(PACK_ID);
     item.id = lesson.id;
     item.original_code = qs(lesson.example);
-    for (const PackChallengeTest& check : lesson.task_checks) {
-        item.checks.push_back({check.label, check.expression});
-    }
+    take_checks(item, pack_item_checks(lesson.task_checks));
     item.done = done;
     const std::string id = lesson.id;
     item.mark_done = [&app, id] { app._complete_pack_lesson(id); };
@@ -101,12 +97,9 @@ PracticeCard* add_practice_card(KelvaraApp& app, QWidget* parent, const PackChal
     item.group = std::string(PACK_ID);
     item.id = challenge.id;
     item.original_code = qs(challenge.starter_code);
-    for (const PackChallengeTest& test : challenge.tests) {
-        item.checks.push_back({test.label, test.expression});
-    }
-    for (const PackChallengeTest& test : challenge.extra_tests) {
-        item.checks.push_back({test.label, test.expression});
-    }
+    std::vector<PackChallengeTest> tests = challenge.tests;
+    tests.insert(tests.end(), challenge.extra_tests.begin(), challenge.extra_tests.end());
+    take_checks(item, pack_item_checks(tests));
     item.done = practiced;
     const std::string id = challenge.id;
     item.mark_done = [&app, id] { app._mark_pack_challenge_practiced(id, true); };

@@ -38,7 +38,7 @@ PracticeSession::~PracticeSession() {
 
 void PracticeSession::start(PracticeRunner& runner, RunRequest request, Mode mode,
                             std::vector<QString> scripted_input,
-                            std::function<void(const RunResult&)> finished) {
+                            std::function<void(const RunResult&)> finished, bool end_after_script) {
     if (running()) {
         return;
     }
@@ -49,6 +49,7 @@ void PracticeSession::start(PracticeRunner& runner, RunRequest request, Mode mod
     printed_ = false;
     stop_sentence_.clear();
     scripted_.assign(scripted_input.begin(), scripted_input.end());
+    end_after_script_ = end_after_script;
     finished_ = std::move(finished);
     transcript_.clear();
     ++transcript_serial_;
@@ -174,10 +175,14 @@ void PracticeSession::take_events() {
         }
     }
     add_pieces(std::move(pieces));
-    if (waiting_ && !scripted_.empty() && input_open()) {
-        const QString line = scripted_.front();
-        scripted_.pop_front();
-        send_line(line);
+    if (waiting_ && input_open()) {
+        if (!scripted_.empty()) {
+            const QString line = scripted_.front();
+            scripted_.pop_front();
+            send_line(line);
+        } else if (end_after_script_) {
+            end_input();
+        }
     }
     if (state) {
         notify_state();

@@ -52,10 +52,12 @@ public:
 
     const std::string& key() const { return key_; }
 
-    // Starts `request`; `scripted_input` lines are typed for the learner, one at each prompt.
-    // `finished` runs on this thread with the result once the program has ended (also after Stop).
+    // Starts `request`; `scripted_input` lines are typed for the learner, one at each prompt, and
+    // with `end_after_script` the input ends when the program asks for more than they hold (a check
+    // run's answers). `finished` runs on this thread with the result once the program has ended (also
+    // after Stop).
     void start(PracticeRunner& runner, RunRequest request, Mode mode, std::vector<QString> scripted_input,
-               std::function<void(const RunResult&)> finished);
+               std::function<void(const RunResult&)> finished, bool end_after_script = false);
     // Stops the run; what it printed stays, and `sentence` says why it stopped.
     void stop(const QString& sentence);
     bool running() const { return run_ != nullptr; }
@@ -114,6 +116,7 @@ private:
     bool printed_ = false;
     QString stop_sentence_;
     std::deque<QString> scripted_;
+    bool end_after_script_ = false;
     std::function<void(const RunResult&)> finished_;
     std::vector<ConsolePiece> transcript_;
     SessionView* view_ = nullptr;

@@ -15,6 +15,7 @@ namespace kelvara {
 struct MilestoneItem {
     QString text;
     std::vector<PracticeCheck> checks;  // none: the milestone is not checked here
+    std::string check_file;             // the check file of the checks that are functions
     std::string input;
     bool done = false;  // recorded as done (the pack's milestones)
 };

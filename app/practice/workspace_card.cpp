@@ -472,11 +472,17 @@ void WorkspaceCard::check_milestone(int index) {
     const MilestoneItem& milestone = item_.milestones[static_cast<std::size_t>(index)];
     RunRequest request;
     request.checks = milestone.checks;
-    request.input = milestone.input;
-    start(std::move(request), index);
+    request.check_file = milestone.check_file;
+    // The milestone's answers are typed at the program's questions, as the learner would type them.
+    request.console = true;
+    QStringList answers = QString::fromStdString(milestone.input).split(QLatin1Char('\n'));
+    if (!answers.isEmpty() && answers.back().isEmpty()) {
+        answers.removeLast();
+    }
+    start(std::move(request), index, {answers.begin(), answers.end()});
 }
 
-void WorkspaceCard::start(RunRequest request, int purpose) {
+void WorkspaceCard::start(RunRequest request, int purpose, std::vector<QString> scripted_input) {
     if (editor_ == nullptr || running()) {
         return;
     }
@@ -504,7 +510,7 @@ void WorkspaceCard::start(RunRequest request, int purpose) {
     step_view_->end_replay();
     session_->start(
         *app_.practice_runner, std::move(request),
-        check ? PracticeSession::Mode::Check : PracticeSession::Mode::Run, {},
+        check ? PracticeSession::Mode::Check : PracticeSession::Mode::Run, std::move(scripted_input),
         [session, files, id, purpose, check, traced_file, traced_code](const RunResult& result) {
             describe_result(*session, result, check, QStringLiteral("Your program printed nothing."));
             if (purpose == STEPS && result.trace && !result.trace->empty() &&
@@ -525,7 +531,8 @@ void WorkspaceCard::start(RunRequest request, int purpose) {
                                            .arg(QString::fromUtf8(error.what()));
                 }
             }
-        });
+        },
+        check);
     if (keep_keyboard) {
         stop_button_->setFocus(Qt::OtherFocusReason);
     }

@@ -74,7 +74,8 @@ public:
 
 private:
     void build();
-    void start(RunRequest request, int purpose);
+    // `scripted_input`: a check's answers, typed at the program's questions; its input ends after them.
+    void start(RunRequest request, int purpose, std::vector<QString> scripted_input = {});
     void refresh_files();
     void editor_changed();
     void new_file(const QString& name);

@@ -10,6 +10,7 @@
 #include "content/curriculum.hpp"
 #include "content/project_work.hpp"
 #include "packs/packs.hpp"
+#include "runner/item_checks.hpp"
 
 namespace kelvara {
 
@@ -23,12 +24,10 @@ WorkspaceCard* place_card(KelvaraApp& app, QWidget* parent, ProjectWorkItem item
     return card;
 }
 
-std::vector<PracticeCheck> checks_of(std::span<const PracticeCheckDef> defs) {
-    std::vector<PracticeCheck> checks;
-    for (const PracticeCheckDef& check : defs) {
-        checks.push_back({std::string(check.label), std::string(check.expression)});
-    }
-    return checks;
+void take_checks(MilestoneItem& milestone, ItemChecks checks) {
+    milestone.checks = std::move(checks.checks);
+    milestone.check_file = std::move(checks.check_file);
+    milestone.input = std::move(checks.input);
 }
 
 }  // namespace
@@ -48,10 +47,7 @@ WorkspaceCard* add_workspace_card(KelvaraApp& app, QWidget* parent, const Projec
     for (std::size_t index = 0; index < project.milestones.size(); ++index) {
         MilestoneItem milestone;
         milestone.text = qs(project.milestones[index]);
-        if (work != nullptr && index < work->milestones.size()) {
-            milestone.checks = checks_of(work->milestones[index].checks);
-            milestone.input = std::string(work->milestones[index].input);
-        }
+        take_checks(milestone, milestone_item_checks(project.id, index));
         item.milestones.push_back(std::move(milestone));
     }
     item.done = done;
@@ -71,10 +67,8 @@ WorkspaceCard* add_workspace_card(KelvaraApp& app, QWidget* parent, const PackPr
         milestone.done = std::find(completed.begin(), completed.end(), static_cast<std::int64_t>(index)) !=
                          completed.end();
         if (index < project.milestone_checks.size()) {
-            for (const PackChallengeTest& check : project.milestone_checks[index].checks) {
-                milestone.checks.push_back({check.label, check.expression});
-            }
-            milestone.input = project.milestone_checks[index].input;
+            take_checks(milestone, pack_item_checks(project.milestone_checks[index].checks,
+                                                    project.milestone_checks[index].input));
         }
         item.milestones.push_back(std::move(milestone));
     }

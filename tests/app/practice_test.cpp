@@ -335,11 +335,11 @@ TEST_F(PracticePage, ChallengeCheckRecordsTheResultWhichTheNextStartShows) {
     EXPECT_TRUE(has_label(QString::fromUtf8("\u2717  Negative even number")));
     // The added checks run after the challenge's own, and this answer fails them all.
     std::vector<std::string> failed{"Negative even number"};
-    for (const PracticeCheckDef& added : extra_challenge_checks("even-check")) {
+    for (const CheckFunctionDef& added : extra_challenge_checks("even-check")->checks) {
         failed.emplace_back(added.label);
         EXPECT_TRUE(has_label(QString::fromUtf8("\u2717  ") + ui::qs(added.label)));
     }
-    const int total = 3 + static_cast<int>(extra_challenge_checks("even-check").size());
+    const int total = 3 + static_cast<int>(extra_challenge_checks("even-check")->checks.size());
     EXPECT_EQ(card_label("practice_summary")->text(), QStringLiteral("2 of %1 checks pass.").arg(total));
     // The failure says what the code gave against what was expected.
     bool explained = false;
@@ -412,6 +412,37 @@ TEST_F(PracticePage, VerifiedWorkIsRecordedRightOnTheCardWithoutTheSiteQuestion)
     EXPECT_TRUE(card_label("practice_summary")->text().contains("it ended with EOFError"))
         << card_label("practice_summary")->text().toStdString();
     EXPECT_FALSE(*saved_state().challenge_last_results.find("even-check"));
+    EXPECT_EQ(*saved_state().challenge_failed_tests.find("even-check"), std::vector<std::string>{});
+
+    // After a restart the marks are all green, but the saved verdict decides what the summary says.
+    restart("Challenges");
+    app->_select_challenge(1);
+    const int total = 3 + static_cast<int>(extra_challenge_checks("even-check")->checks.size());
+    EXPECT_EQ(
+        card_label("practice_summary")->text(),
+        QStringLiteral("Last check: %1 of %1 checks passed, but your program did not finish.").arg(total));
+    EXPECT_FALSE(has_label("Last check: every check passed."));
+}
+
+TEST_F(PracticePage, ACheckTypesTheTasksOwnAnswersAfterTheirPromptsInTheConsole) {
+    start();
+    app->lesson_index = 2;  // "input-output": a favourite colour
+    app->show_page("Lessons");
+    const CheckFileDef* checks = lesson_task_checks("input-output");
+    ASSERT_NE(checks, nullptr);
+    const QString answer = ui::qs(checks->input).section('\n', 0, 0);
+    ASSERT_FALSE(answer.isEmpty());
+    editor()->set_code("color = input('Favorite color? ')\nprint('I like ' + color + ' too!')\n");
+    press_and_wait("Check task");
+    EXPECT_TRUE(output().startsWith("Favorite color? " + answer + "\nI like " + answer + " too!"))
+        << output().toStdString();
+
+    // A program that asks more than the check answers meets the end of its input, as the console says.
+    editor()->set_code("color = input('Favorite color? ')\nagain = input('Sure? ')\n");
+    press_and_wait("Check task");
+    EXPECT_TRUE(output().contains("Favorite color? " + answer + "\nSure? [end of input]"))
+        << output().toStdString();
+    EXPECT_TRUE(card_label("practice_summary")->text().contains("it ended with EOFError"));
 }
 
 TEST_F(PracticePage, ATaskCheckIsKeptBesideTheCodeAndLeavesTheProgressFileAlone) {

@@ -62,10 +62,10 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([this] { return !card()->running(); }, 30000));
         QApplication::processEvents();
     }
-    // Puts the correct solution that the content tests check into the workspace.
+    // Puts the reference solution that the checks' quality gate judges into the workspace.
     void copy_solution(const std::string& id) {
-        const fs::path solution =
-            fs::path(KELVARA_TEST_DATA_DIR).parent_path() / "content" / "project_solutions" / id;
+        const fs::path solution = fs::path(KELVARA_TEST_DATA_DIR).parent_path() / "content" / "solutions" /
+                                  (id == PACK_PROJECT_ID ? "pack" : "projects") / id / "right" / "reference";
         for (const fs::directory_entry& file : fs::directory_iterator(solution)) {
             fs::copy_file(file.path(), folder_of(id) / file.path().filename(),
                           fs::copy_options::overwrite_existing);

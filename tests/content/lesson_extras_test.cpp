@@ -1,6 +1,7 @@
-// The "more to know" notes of the lessons: every example prints what its note says with a real
-// python3, and every concept that a project, challenge, pack item or lesson example relies on is
-// taught in a note of a lesson the learner reaches before that item.
+// The "more to know" notes of the lessons and the challenges' "before you start" primers: every
+// example prints what its note says with a real python3, and every concept that a project, challenge,
+// pack item or lesson example relies on is taught in a note of a lesson the learner reaches before that
+// item, or, for a challenge, in its own primer.
 
 #include "content/lesson_extras.hpp"
 
@@ -9,10 +10,12 @@
 #include <algorithm>
 #include <cstddef>
 #include <regex>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "content/challenge_primers.hpp"
 #include "content/challenges.hpp"
 #include "content/curriculum.hpp"
 #include "python_support.hpp"
@@ -41,16 +44,59 @@ TEST(LessonExtras, BelongToLessonsInPathOrder) {
     EXPECT_TRUE(lesson_notes("no-such-lesson").empty());
 }
 
+// A note's example is small, runs cleanly in an empty folder and prints exactly what the note says.
+void expect_prints_what_it_says(const LessonNote& note) {
+    SCOPED_TRACE(std::string(note.example));
+    EXPECT_FALSE(note.example.ends_with('\n'));
+    EXPECT_FALSE(note.output.ends_with('\n'));
+    EXPECT_LE(std::count(note.example.begin(), note.example.end(), '\n'), 5) << "an example of 1 to 6 lines";
+    const python::RunResult run = python::run_program(note.example);
+    ASSERT_EQ(run.exit_code, 0) << python::describe(run);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out, note.output.empty() ? std::string() : std::string(note.output) + "\n");
+}
+
 TEST(LessonExtras, EveryExamplePrintsWhatItsNoteSays) {
     for (const LessonExtras& row : LESSON_EXTRAS) {
+        SCOPED_TRACE(row.lesson_id);
         for (const LessonNote& note : row.notes) {
-            SCOPED_TRACE(std::string(row.lesson_id) + ": " + std::string(note.example));
-            EXPECT_FALSE(note.example.ends_with('\n'));
-            EXPECT_FALSE(note.output.ends_with('\n'));
-            const python::RunResult run = python::run_program(note.example);
-            ASSERT_EQ(run.exit_code, 0) << python::describe(run);
-            EXPECT_EQ(run.err, "");
-            EXPECT_EQ(run.out, note.output.empty() ? std::string() : std::string(note.output) + "\n");
+            expect_prints_what_it_says(note);
+        }
+    }
+}
+
+// --- Challenge primers ---
+
+TEST(ChallengePrimers, EveryChallengeHasOneInCatalogueOrder) {
+    for (std::size_t i = 0; i < CHALLENGES.size(); ++i) {
+        SCOPED_TRACE(CHALLENGES[i].id);
+        EXPECT_EQ(CHALLENGE_PRIMERS[i].challenge_id, CHALLENGES[i].id);
+        EXPECT_FALSE(challenge_primer(CHALLENGES[i].id).empty());
+        EXPECT_EQ(challenge_primer(CHALLENGES[i].id).data(), CHALLENGE_PRIMERS[i].notes.data());
+    }
+    EXPECT_TRUE(challenge_primer("no-such-challenge").empty());
+}
+
+TEST(ChallengePrimers, EveryExamplePrintsWhatItsNoteSays) {
+    for (const ChallengePrimer& row : CHALLENGE_PRIMERS) {
+        SCOPED_TRACE(row.challenge_id);
+        for (const LessonNote& note : row.notes) {
+            expect_prints_what_it_says(note);
+        }
+    }
+}
+
+// A primer teaches with an example of its own: it never writes the function that its challenge asks for.
+TEST(ChallengePrimers, LeaveTheChallengeToTheLearner) {
+    for (const Challenge& challenge : CHALLENGES) {
+        SCOPED_TRACE(challenge.id);
+        std::match_results<std::string_view::const_iterator> asked;
+        ASSERT_TRUE(std::regex_search(challenge.starter_code.begin(), challenge.starter_code.end(), asked,
+                                      std::regex(R"(def (\w+)\()")));
+        const std::regex own_definition("\\bdef " + asked[1].str() + "\\(");
+        for (const LessonNote& note : challenge_primer(challenge.id)) {
+            EXPECT_FALSE(std::regex_search(note.example.begin(), note.example.end(), own_definition))
+                << note.example;
         }
     }
 }
@@ -83,6 +129,8 @@ std::size_t lessons_before(const Item& item) {
                        : lessons_up_to_stage(static_cast<std::size_t>(*stage_index(project->stage)));
         }
         case Kind::Challenge:
+            // Open before any lesson: what a challenge relies on is taught by its own primer.
+            return 0;
         case Kind::PackItem:
             // Open from the first day: what they rely on belongs to the first stage, where a newcomer
             // starts.
@@ -110,7 +158,8 @@ bool item_exists(const Item& item) {
 
 struct Concept {
     std::string_view name;
-    // Every pattern must be met by some note's text or example; each counts where it is first met.
+    // Every pattern must be met by some note's text or example; each counts where it is first met, or
+    // from the start for a challenge whose primer meets it.
     std::vector<std::string> patterns;
     std::vector<Item> needed_by;
 };
@@ -119,7 +168,15 @@ const std::vector<Concept>& concepts() {
     static const std::vector<Concept> table{
         {"arithmetic operators",
          {R"(\d \+ \d)", R"(\d - \d)", R"(\d \* \d)", R"(\d / \d)", R"(\d % \d)"},
-         {{Kind::Project, "mini-calculator"}, {Kind::Challenge, "even-check"}}},
+         {{Kind::Project, "mini-calculator"}}},
+        {"functions that return a value",
+         {R"(\bdef \w+\(\w+\):\n)", R"(\n    return \S)", R"(\bprint\(\))"},
+         {{Kind::Challenge, "friendly-greeting"}}},
+        {"f-strings", {R"(\bf"[^"\n]*\{[^}\n]+\})"}, {{Kind::Challenge, "friendly-greeting"}}},
+        {"two decimals for prices", {R"(:\.2f\})"}, {{Kind::Project, "expense-tracker"}}},
+        {"remainders and booleans",
+         {R"(\d+ % \d+)", R"(\bTrue\b)", R"(\bFalse\b)", R"(\breturn [^\n]*==)"},
+         {{Kind::Challenge, "even-check"}}},
         {"division by zero", {"ZeroDivisionError", R"(!= 0:)"}, {{Kind::Project, "mini-calculator"}}},
         {"conditions", {R"(\bif [^\n]*:\n)", R"(\belse:)", "==", "!="}, {{Kind::Project, "mini-calculator"}}},
         {"lists", {R"(= \[)", R"(\[0\])"}, {{Kind::Project, "quiz-game"}}},
@@ -130,11 +187,15 @@ const std::vector<Concept>& concepts() {
         {"looping over a string's characters",
          {R"(for \w+ in "[^"]*":)"},
          {{Kind::Challenge, "count-vowels"}, {Kind::PackItem, "pack-safe-filename"}}},
+        {"counting with +=", {R"(\b\w+ = 0\n)", R"(\b\w+ \+= 1\b)"}, {{Kind::Challenge, "count-vowels"}}},
+        {"in asks whether a character is one of several",
+         {R"(\bif \w+ in "[^"]+":)"},
+         {{Kind::Challenge, "count-vowels"}}},
         {"split",
          {R"(\.split\(\))"},
          {{Kind::Challenge, "word-counter"}, {Kind::PackItem, "pack-safe-filename"}}},
         {"join", {R"("-"\.join\()"}, {{Kind::PackItem, "pack-safe-filename"}}},
-        {"strip", {R"(\.strip\(\))"}, {{Kind::Challenge, "word-counter"}, {Kind::Lesson, "files"}}},
+        {"strip", {R"(\.strip\(\))"}, {{Kind::Lesson, "files"}}},
         {"splitlines",
          {R"(\.splitlines\(\))"},
          {{Kind::PackItem, "pack-count-lines"}, {Kind::PackItem, "reading-and-writing-text"}}},
@@ -146,7 +207,8 @@ const std::vector<Concept>& concepts() {
         {"round()", {R"(\bround\(\w[^,)]*, 2\))"}, {{Kind::Lesson, "numbers-and-math"}}},
         {"len()",
          {R"(\blen\()"},
-         {{Kind::PackItem, "pack-count-lines"},
+         {{Kind::Challenge, "word-counter"},
+          {Kind::PackItem, "pack-count-lines"},
           {Kind::PackItem, "reading-and-writing-text"},
           {Kind::Lesson, "collections"}}},
         {"append()", {R"(\.append\()"}, {{Kind::Project, "quiz-game"}, {Kind::Lesson, "collections"}}},
@@ -154,38 +216,60 @@ const std::vector<Concept>& concepts() {
         {"sum()",
          {R"(\bsum\()"},
          {{Kind::Project, "expense-tracker"}, {Kind::Lesson, "project-architecture"}}},
+        // A menu must survive an answer that is not a number (a task number, an amount).
+        {"catching a ValueError",
+         {R"(\btry:\n)", R"(\bexcept ValueError\b)"},
+         {{Kind::Project, "task-tracker"}, {Kind::Project, "expense-tracker"}}},
+        // Both trackers of saved data start afresh when their file is missing or broken.
+        {"a missing or broken JSON file",
+         {R"(\bFileNotFoundError\b)", R"(\bjson\.JSONDecodeError\b)", R"(\bValueError\b)"},
+         {{Kind::Project, "expense-tracker"}, {Kind::Project, "library-manager"}}},
+        {"docstrings", {R"("""[^"\n]+""")", R"(\bdocstring\b)"}, {{Kind::Project, "library-manager"}}},
+        {"unittest tests",
+         {R"(\bimport unittest\b)", R"(\(unittest\.TestCase\):)", R"(\bdef test_\w*\(self\):)",
+          R"(\bself\.assertEqual\()", R"(\bself\.assertTrue\()"},
+         {{Kind::Project, "library-manager"}}},
+        {"raise", {R"(\braise \w+Error\()"}, {{Kind::Project, "library-manager"}}},
     };
     return table;
+}
+
+bool meets(std::span<const LessonNote> notes, const std::regex& pattern) {
+    return std::any_of(notes.begin(), notes.end(), [&pattern](const LessonNote& note) {
+        return std::regex_search(std::string(note.text) + "\n" + std::string(note.example), pattern);
+    });
 }
 
 // How many first lessons it takes until a note has met `pattern`; more than the path when none does.
 std::size_t lessons_to_meet(const std::regex& pattern) {
     std::size_t needed = LESSONS.size() + 1;
     for (const LessonExtras& row : LESSON_EXTRAS) {
-        for (const LessonNote& note : row.notes) {
-            const std::string text = std::string(note.text) + "\n" + std::string(note.example);
-            if (std::regex_search(text, pattern)) {
-                needed = std::min(needed, lesson_position(row.lesson_id) + 1);
-            }
+        if (meets(row.notes, pattern)) {
+            needed = std::min(needed, lesson_position(row.lesson_id) + 1);
         }
     }
     return needed;
 }
 
+// How many first lessons it takes until `item` has been taught `pattern`: none when it is a challenge
+// whose primer meets it.
+std::size_t lessons_to_meet(const std::regex& pattern, const Item& item) {
+    return item.kind == Kind::Challenge && meets(challenge_primer(item.id), pattern)
+               ? 0
+               : lessons_to_meet(pattern);
+}
+
 TEST(LessonExtras, EveryConceptIsTaughtBeforeTheFirstItemThatNeedsIt) {
     for (const Concept& idea : concepts()) {
         SCOPED_TRACE(std::string(idea.name));
-        std::size_t taught_after = 0;
-        for (const std::string& pattern : idea.patterns) {
-            const std::size_t met = lessons_to_meet(std::regex(pattern));
-            EXPECT_LE(met, LESSONS.size()) << "no note has " << pattern;
-            taught_after = std::max(taught_after, met);
-        }
         ASSERT_FALSE(idea.needed_by.empty());
         for (const Item& item : idea.needed_by) {
             SCOPED_TRACE(std::string(item.id));
             ASSERT_TRUE(item_exists(item));
-            EXPECT_LE(taught_after, lessons_before(item));
+            for (const std::string& pattern : idea.patterns) {
+                EXPECT_LE(lessons_to_meet(std::regex(pattern), item), lessons_before(item))
+                    << pattern << " is met too late, or by no note";
+            }
         }
     }
 }

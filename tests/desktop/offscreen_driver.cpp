@@ -2,14 +2,16 @@
 // arguments and the offscreen platform has no accessibility bus, so the test loads this through
 // QT_QPA_GENERIC_PLUGINS. Once the main window is up it opens "My Packs", presses "Install free sample
 // pack", waits for the installed pack file in the data folder, opens "Lessons", whose practice card
-// loads the code editor's library from beside the program, and closes the window once the editor is
-// there; the program then ends normally. Anything missing ends it with status 3 and says what.
+// loads the code editor's library from beside the program, presses "Check task" once the editor is
+// there, and closes the window once the lesson's checks (installed beside the harness) have run; the
+// program then ends normally. Anything missing ends it with status 3 and says what.
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QGenericPlugin>
+#include <QLabel>
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
@@ -73,11 +75,32 @@ private:
                     stage = 3;
                 }
             }
-        } else if (window->findChild<QWidget*>(QStringLiteral("practice_editor")) != nullptr) {
-            std::printf("offscreen driver: the code editor is loaded\n");
-            std::fflush(stdout);
-            timer.stop();
-            window->close();
+        } else if (stage == 3) {
+            if (window->findChild<QWidget*>(QStringLiteral("practice_editor")) != nullptr) {
+                std::printf("offscreen driver: the code editor is loaded\n");
+                std::fflush(stdout);
+                if (QAbstractButton* check = button(window, QStringLiteral("Check task"))) {
+                    check->click();
+                    stage = 4;
+                }
+            }
+        } else {
+            // The lesson's checks run from the check files installed beside the harness.
+            const QLabel* explanation = window->findChild<QLabel*>(QStringLiteral("practice_explanation"));
+            if (explanation != nullptr && explanation->text().contains(QStringLiteral("missing"))) {
+                std::fprintf(stderr, "offscreen driver: %s\n", qPrintable(explanation->text()));
+                timer.stop();
+                QApplication::exit(3);
+                return;
+            }
+            const QLabel* summary = window->findChild<QLabel*>(QStringLiteral("practice_summary"));
+            if (summary != nullptr && summary->text().contains(QStringLiteral(" checks pass"))) {
+                std::printf("offscreen driver: the lesson's task was checked: %s\n",
+                            qPrintable(summary->text()));
+                std::fflush(stdout);
+                timer.stop();
+                window->close();
+            }
         }
     }
 

@@ -43,8 +43,12 @@ dpkg-deb -x "$deb" "$root"
 [ -x "$root/usr/lib/kelvara/kelvara" ] || fail "no program in /usr/lib/kelvara"
 [ -x "$root/usr/lib/kelvara/kelvara_launcher" ] || fail "no launcher of practice runs in /usr/lib/kelvara"
 [ -f "$root/usr/lib/kelvara/editor/libkelvara_editor.so" ] || fail "no code editor library in /usr/lib/kelvara/editor"
-diff -r --exclude=__pycache__ "$source/content_packs" "$root/usr/lib/kelvara/content_packs" ||
+diff -r --exclude=__pycache__ --exclude=checks "$source/content_packs" "$root/usr/lib/kelvara/content_packs" ||
     fail "/usr/lib/kelvara/content_packs differs from the source's content_packs"
+# The exercises' check files, without the teachers' tools beside them.
+diff -r --exclude=__pycache__ --exclude=run_checks.py --exclude=README.md "$source/content/checks" \
+    "$root/usr/lib/kelvara/content_packs/checks" ||
+    fail "/usr/lib/kelvara/content_packs/checks differs from the source's content/checks"
 for file in usr/share/applications/org.kelvara.Kelvara.desktop usr/share/metainfo/org.kelvara.Kelvara.metainfo.xml \
     usr/share/icons/hicolor/scalable/apps/org.kelvara.Kelvara.svg usr/share/man/man1/kelvara.1.gz \
     usr/share/doc/kelvara/copyright usr/share/doc/kelvara/changelog.gz; do

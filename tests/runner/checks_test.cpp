@@ -30,45 +30,55 @@ PracticeRunner& sandbox() {
 }
 
 const Pack& shipped_pack() {
-    static const Pack pack = _read_pack(fs::path(KELVARA_SOURCE_DIR) / "content_packs" / std::string(PACK_FILENAME));
+    static const Pack pack =
+        _read_pack(fs::path(KELVARA_SOURCE_DIR) / "content_packs" / std::string(PACK_FILENAME));
     return pack;
 }
 
 struct ChallengeCase {
     std::string id;
-    std::string reference;            // a correct answer, as a learner might write it
-    std::string another;              // a correct answer written differently
+    std::string reference;                // a correct answer, as a learner might write it
+    std::string another;                  // a correct answer written differently
     std::set<std::string> starter_fails;  // the labels the untouched starter code fails
 };
 
 const std::vector<ChallengeCase>& challenge_cases() {
     static const std::vector<ChallengeCase> cases{
-        {"friendly-greeting", "def greet(name):\n    return f\"Hello, {name}!\"",
+        {"friendly-greeting",
+         "def greet(name):\n    return f\"Hello, {name}!\"",
          "def greet(name):\n    greeting = \"Hello, \" + name\n    return greeting + \"!\"",
          {"Greets Ada", "Works with another name"}},
-        {"even-check", "def is_even(number):\n    return number % 2 == 0",
+        {"even-check",
+         "def is_even(number):\n    return number % 2 == 0",
          "def is_even(number):\n    if number % 2:\n        return False\n    return True",
          {"Zero is even", "Negative even number"}},
         {"count-vowels",
-         "def count_vowels(text):\n    count = 0\n    for character in text.lower():\n        if character in "
+         "def count_vowels(text):\n    count = 0\n    for character in text.lower():\n        if character "
+         "in "
          "\"aeiou\":\n            count += 1\n    return count",
          "def count_vowels(text):\n    return sum(1 for c in text.lower() if c in \"aeiou\")",
          {"Counts vowels in a word", "Ignores letter case"}},
-        {"word-counter", "def word_count(text):\n    return len(text.split())",
-         "def word_count(text):\n    words = [word for word in text.split(\" \") if word]\n    return len(words)",
+        {"word-counter",
+         "def word_count(text):\n    return len(text.split())",
+         "def word_count(text):\n    words = [word for word in text.split(\" \") if word]\n    return "
+         "len(words)",
          {"Counts a simple sentence", "Ignores extra spaces"}},
-        {"pack-path-name", "from pathlib import Path\n\n\ndef file_name(path_text):\n    return Path(path_text).name",
+        {"pack-path-name",
+         "from pathlib import Path\n\n\ndef file_name(path_text):\n    return Path(path_text).name",
          "def file_name(path_text):\n    return path_text.split(\"/\")[-1]",
          {"Name inside a folder", "Name without a folder", "Name deep in folders"}},
         {"pack-count-lines",
          "from pathlib import Path\n\n\ndef count_lines(path_text):\n    path = Path(path_text)\n    if not "
          "path.exists():\n        return 0\n    return len(path.read_text(encoding=\"utf-8\").splitlines())",
-         "import os\n\n\ndef count_lines(path_text):\n    if not os.path.exists(path_text):\n        return 0\n"
+         "import os\n\n\ndef count_lines(path_text):\n    if not os.path.exists(path_text):\n        return "
+         "0\n"
          "    with open(path_text, encoding=\"utf-8\") as lines:\n        return sum(1 for _ in lines)",
          {"Counts three lines", "Last line without a line break"}},
         {"pack-safe-filename",
-         "def safe_filename(title):\n    kept = \"\"\n    for character in title:\n        if character.isalnum() or "
-         "character in \" -_\":\n            kept += character\n    name = \"-\".join(kept.lower().split())\n    if "
+         "def safe_filename(title):\n    kept = \"\"\n    for character in title:\n        if "
+         "character.isalnum() or "
+         "character in \" -_\":\n            kept += character\n    name = "
+         "\"-\".join(kept.lower().split())\n    if "
          "name == \"\":\n        name = \"untitled\"\n    return name + \".txt\"",
          "import re\n\n\ndef safe_filename(title):\n    name = \"-\".join(re.sub(r\"[^\\w\\s-]\", \"\", "
          "title).lower().split())\n    return (name or \"untitled\") + \".txt\"",
@@ -133,8 +143,9 @@ TEST_P(ChallengeInSandbox, AcceptsCorrectSolutionsAndNamesWhatTheStarterMisses) 
     for (const std::string& solution : {c.reference, c.another}) {
         const RunResult solved = check(solution, checks);
         ASSERT_TRUE(solved.isolated) << solved.failure << solved.err;
-        EXPECT_TRUE(solved.all_checks_pass()) << solution << "\nfailed: " << ::testing::PrintToString(failed(solved))
-                                              << "\n" << solved.err;
+        EXPECT_TRUE(solved.all_checks_pass())
+            << solution << "\nfailed: " << ::testing::PrintToString(failed(solved)) << "\n"
+            << solved.err;
         EXPECT_EQ(solved.exit_code, 0);
     }
     const RunResult started = check(starter, checks);
@@ -161,8 +172,10 @@ TEST(Harness, KeepsChecksApartFromPrintsAndFromEachOther) {
     ASSERT_EQ(result.checks.size(), 4u);
     EXPECT_EQ(result.checks[0].status, CheckStatus::Pass);
     EXPECT_EQ(result.checks[1].status, CheckStatus::Fail);
-    EXPECT_EQ(result.checks[2].status, CheckStatus::Error);
-    EXPECT_EQ(result.checks[2].detail, "NameError: name 'undefined_name' is not defined");
+    // A name the program never defined reads as what the task asks for, not as the check's error.
+    EXPECT_EQ(result.checks[2].status, CheckStatus::Fail);
+    EXPECT_EQ(result.checks[2].detail,
+              "Your program does not define undefined_name, which the task asks for.");
     EXPECT_EQ(result.checks[3].status, CheckStatus::Pass);
     EXPECT_EQ(failed(result), (std::set<std::string>{"fails", "raises"}));
     EXPECT_EQ(result.out, "check\t1\tpass\t\n");
@@ -174,7 +187,8 @@ TEST(Harness, KeepsChecksApartFromPrintsAndFromEachOther) {
 TEST(Harness, ChecksCutShortByTheTimeLimitCountAsFailed) {
     RunRequest request;
     request.code = "def forever():\n    while True:\n        pass";
-    request.checks = std::vector<PracticeCheck>{{"first", "True"}, {"stuck", "forever()"}, {"never reached", "True"}};
+    request.checks =
+        std::vector<PracticeCheck>{{"first", "True"}, {"stuck", "forever()"}, {"never reached", "True"}};
     request.limits.wall_time = std::chrono::milliseconds(1000);
     request.checks_time = std::chrono::milliseconds(1500);
     const RunResult result = sandbox().run(request);
@@ -201,12 +215,14 @@ std::string last_line(const std::string& text) {
         return {};
     }
     const std::size_t start = text.rfind('\n', end);
-    return text.substr(start == std::string::npos ? 0 : start + 1, end - (start == std::string::npos ? 0 : start + 1) + 1);
+    return text.substr(start == std::string::npos ? 0 : start + 1,
+                       end - (start == std::string::npos ? 0 : start + 1) + 1);
 }
 
 // What `python3 -I main.py` does with `code` and `input`, run plainly in a fresh folder.
 PlainRun plain_python(const std::string& code, const std::string& input) {
-    static const std::optional<PythonInstall> python = resolve_python(*find_program("python3", getenv("PATH")));
+    static const std::optional<PythonInstall> python =
+        resolve_python(*find_program("python3", getenv("PATH")));
     testing::TempFolder folder;
     testing::write_text(folder.path() / "main.py", code);
     ProcessLaunch launch;
@@ -280,7 +296,8 @@ TEST(Interpreter, MissingMeansNoRunAndASentence) {
     settings.python = "/nonexistent/python3";
     const auto runner = std::make_shared<PracticeRunner>(settings);
     EXPECT_FALSE(runner->python_found());
-    const RunResult result = runner->run(RunRequest{.code = "print(1)", .input = {}, .checks = {}, .limits = {}});
+    const RunResult result =
+        runner->run(RunRequest{.code = "print(1)", .input = {}, .checks = {}, .limits = {}});
     EXPECT_EQ(result.failure, "Python 3 was not found on this computer.");
     EXPECT_EQ(result.out, "");
 
@@ -293,7 +310,8 @@ TEST(Sandbox, WithoutBubblewrapRunsUnderTheLimitsAndSaysSo) {
     RunnerSettings settings = RunnerSettings::defaults();
     settings.bwrap = "/nonexistent/bwrap";  // found once, cannot start
     const auto runner = std::make_shared<PracticeRunner>(settings);
-    const RunResult result = runner->run(RunRequest{.code = "print(\"still runs\")", .input = {}, .checks = {}, .limits = {}});
+    const RunResult result =
+        runner->run(RunRequest{.code = "print(\"still runs\")", .input = {}, .checks = {}, .limits = {}});
     EXPECT_EQ(result.failure.find("bwrap"), std::string::npos) << result.failure;
     EXPECT_EQ(result.out, "still runs\n");
     EXPECT_FALSE(result.isolated);

@@ -20,8 +20,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::vector<std::string> MODULES{"kelvara_errors.py", "kelvara_check_run.py", "kelvara_workspace.py",
-                                       "kelvara_test_run.py"};
+const std::vector<std::string> MODULES{"kelvara_errors.py", "kelvara_check_run.py", "kelvara_checklib.py",
+                                       "kelvara_workspace.py", "kelvara_test_run.py"};
 
 // A copy of the shipped harness without `left_out`, in a folder of its own.
 class HarnessCopy {
@@ -121,6 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
     Modules, HarnessParts,
     ::testing::Values(PartCase{"Errors", "kelvara_errors.py", Kind::Plain, std::nullopt},
                       PartCase{"Checks", "kelvara_check_run.py", Kind::Checked, Kind::Plain},
+                      PartCase{"CheckHelpers", "kelvara_checklib.py", Kind::Checked, Kind::Plain},
                       PartCase{"Workspace", "kelvara_workspace.py", Kind::Workspace, Kind::Checked},
                       PartCase{"Tests", "kelvara_test_run.py", Kind::Tests, Kind::Workspace}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -130,8 +131,8 @@ TEST(HarnessParts, TheHarnessItselfNamesAMissingModule) {
     static const std::optional<PythonInstall> python =
         resolve_python(*find_program("python3", std::getenv("PATH")));
     ASSERT_TRUE(python);
-    for (const std::string& module :
-         {std::string("kelvara_errors.py"), std::string("kelvara_check_run.py")}) {
+    for (const std::string& module : {std::string("kelvara_errors.py"), std::string("kelvara_check_run.py"),
+                                      std::string("kelvara_checklib.py")}) {
         SCOPED_TRACE(module);
         const HarnessCopy copy(module);
         testing::write_text(copy.project() / "checks.txt", "Prints\tTrue\n");
@@ -180,7 +181,8 @@ TEST(HarnessParts, TheSandboxShowsOnlyTheModulesARunNeedsReadOnly) {
         std::string files;
     } cases[] = {
         {Kind::Plain, "['kelvara_checks.py', 'kelvara_errors.py']\n"},
-        {Kind::Checked, "['kelvara_check_run.py', 'kelvara_checks.py', 'kelvara_errors.py']\n"},
+        {Kind::Checked,
+         "['kelvara_check_run.py', 'kelvara_checklib.py', 'kelvara_checks.py', 'kelvara_errors.py']\n"},
         {Kind::Workspace, "['kelvara_checks.py', 'kelvara_errors.py', 'kelvara_workspace.py']\n"},
     };
     for (const auto& [kind, files] : cases) {

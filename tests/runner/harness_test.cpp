@@ -258,9 +258,16 @@ TEST(Harness, AnErrorInsideACheckSaysACheckCalledTheCode) {
     EXPECT_EQ(friendly_check_explanation(result.checks[0], RunLimits{}),
               "While a check called your code, line 2 divides by zero, which has no answer: check the number "
               "you divide by.");
-    EXPECT_EQ(friendly_check_explanation(result.checks[1], RunLimits{}),
-              "A check uses the name 'split', which your program does not define: use exactly the name the "
-              "task asks for.");
+    // A name the program never defined is a failed check with a sentence, and a close name of the
+    // program's own is offered.
+    EXPECT_EQ(result.checks[1].status, CheckStatus::Fail);
+    EXPECT_EQ(result.checks[1].feedback, "Your program does not define split, which the task asks for.");
+    EXPECT_EQ(run("def spilt(total, people):\n    return total // people",
+                  std::vector<PracticeCheck>{{"named", "split(6, 2) == 3"}})
+                  .checks[0]
+                  .feedback,
+              "Your program does not define split, which the task asks for. Is your spilt meant to be split? "
+              "The name must be exactly split.");
     EXPECT_EQ(result.checks[2].status, CheckStatus::Pass);
     EXPECT_EQ(friendly_check_explanation(result.checks[3], RunLimits{}),
               "While a check called your code, input() found no more input to read: the check gave your "

@@ -1,0 +1,6 @@
+# right: if and else, as a beginner writes it
+def is_even(number):
+    if number % 2 == 0:
+        return True
+    else:
+        return False

@@ -1,0 +1,3 @@
+# right: not and the remainder
+def is_even(number):
+    return not number % 2

@@ -1,0 +1,3 @@
+# right: the greeting glued together with +
+def greet(name):
+    return "Hello, " + name + "!"

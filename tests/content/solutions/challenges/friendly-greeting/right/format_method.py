@@ -1,0 +1,4 @@
+# right: str.format() and a variable
+def greet(name):
+    greeting = "Hello, {}!".format(name)
+    return greeting

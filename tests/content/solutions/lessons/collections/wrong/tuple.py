@@ -1,0 +1,8 @@
+# wrong: films in round brackets, a tuple and not a list
+# fails: films is a list of three films
+# says: expected a list
+films = ("Up", "Coco", "Soul")
+years = {"Up": 2009, "Coco": 2017, "Soul": 2020}
+print(films[1], years[films[1]])
+for film, year in years.items():
+    print(film, year)

@@ -1,0 +1,12 @@
+# wrong: > in place of >=
+# fails: Gives A
+# says: exactly on the boundary
+score = int(input("Score: "))
+if score > 90:
+    print("A")
+elif score > 75:
+    print("B")
+elif score > 50:
+    print("C")
+else:
+    print("Keep practicing")

@@ -1,0 +1,6 @@
+# right: the sum in brackets, divided by 3
+def average(a, b, c):
+    return (a + b + c) / 3
+
+print(average(2, 4, 6))
+print(average(1, 2, 2))

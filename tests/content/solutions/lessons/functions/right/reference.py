@@ -1,0 +1,7 @@
+# right: the hint's way
+def average(a, b, c):
+    return (a + b + c) / 3
+
+
+print(average(2, 4, 6))
+print(average(1, 5, 9))

@@ -1,0 +1,5 @@
+# right: keeps the example's greeting and adds a name and a reason
+# About me
+print("Hello, Python!")
+print("I am Sam")
+print("I want to build games.")

@@ -1,0 +1,4 @@
+# wrong: only the name
+# fails: Prints one reason
+# says: no reason
+print("Ada")

@@ -1,0 +1,10 @@
+# wrong: waits for Quit with a capital letter
+# fails: Stops when you type quit
+# says: went on asking after quit
+for n in range(1, 11):
+    print(5, "x", n, "=", 5 * n)
+while True:
+    word = input("Word (Quit to stop): ")
+    if word == "Quit":
+        break
+    print(word)

@@ -1,0 +1,3 @@
+# right: the methods called inside the braces
+message = "  learning PYTHON is fun  "
+print(f"I say: {message.strip().title()}.")

@@ -1,0 +1,5 @@
+# wrong: joins with + in place of an f-string
+# fails: Prints it inside a sentence made with an f-string
+# says: without an f-string
+text = "  learning PYTHON is fun  "
+print("Today's motto: " + text.strip().title())

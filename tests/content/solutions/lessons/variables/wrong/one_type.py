@@ -1,0 +1,8 @@
+# wrong: prints the type of age only
+# fails: Prints each value
+# says: The type of food
+food = "pizza"
+age = 12
+likes_rain = False
+print(food, age, likes_rain)
+print(type(age))

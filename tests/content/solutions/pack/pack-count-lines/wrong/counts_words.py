@@ -1,0 +1,11 @@
+# wrong: counts the words instead of the lines
+# fails: Counts blank lines too
+# says: returned 2
+from pathlib import Path
+
+
+def count_lines(path_text):
+    path = Path(path_text)
+    if not path.exists():
+        return 0
+    return len(path.read_text(encoding="utf-8").split())

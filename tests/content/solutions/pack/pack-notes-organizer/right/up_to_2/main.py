@@ -1,0 +1,29 @@
+# right: saves with open() and a name that keeps letters, digits, spaces and dashes
+# right up to milestone: 2
+from pathlib import Path
+
+NOTES_FOLDER = Path("notes")
+
+
+def save_note(title, text):
+    name = ""
+    for letter in title:
+        if letter.isalnum() or letter in " -":
+            name = name + letter
+    with open(NOTES_FOLDER / (name.strip() + ".txt"), "w", encoding="utf-8") as file:
+        file.write(text)
+
+
+def list_notes():
+    # Milestone 3: return the names of the saved notes in alphabetical order
+    return []
+
+
+def read_note(title):
+    # Milestone 4: return the text saved under this title, or a friendly
+    # message when there is no such note
+    return ""
+
+
+NOTES_FOLDER.mkdir(exist_ok=True)
+print("The notes are kept in", NOTES_FOLDER.resolve())

@@ -1,0 +1,27 @@
+# wrong: uses the title as the file name as it is
+# milestone: 2
+# fails: Turns the title into a safe file name
+# says: FileNotFoundError
+from pathlib import Path
+
+NOTES_FOLDER = Path("notes")
+
+
+def save_note(title, text):
+    with open(NOTES_FOLDER / (title + ".txt"), "w", encoding="utf-8") as file:
+        file.write(text)
+
+
+def list_notes():
+    # Milestone 3: return the names of the saved notes in alphabetical order
+    return []
+
+
+def read_note(title):
+    # Milestone 4: return the text saved under this title, or a friendly
+    # message when there is no such note
+    return ""
+
+
+NOTES_FOLDER.mkdir(exist_ok=True)
+print("The notes are kept in", NOTES_FOLDER.resolve())

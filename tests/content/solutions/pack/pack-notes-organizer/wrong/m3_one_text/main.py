@@ -1,0 +1,34 @@
+# wrong: returns the names joined in one text
+# milestone: 3
+# fails: list_notes() gives the saved notes in alphabetical order
+# says: expected the list
+from pathlib import Path
+
+NOTES_FOLDER = Path("notes")
+NOT_SAFE = '/\\:*?"<>|'
+
+
+def save_note(title, text):
+    name = title
+    for mark in NOT_SAFE:
+        name = name.replace(mark, "")
+    path = NOTES_FOLDER / (name.strip() + ".txt")
+    path.write_text(text, encoding="utf-8")
+
+
+def list_notes():
+    names = []
+    for path in NOTES_FOLDER.iterdir():
+        names.append(path.name)
+    names.sort()
+    return "\n".join(names)
+
+
+def read_note(title):
+    # Milestone 4: return the text saved under this title, or a friendly
+    # message when there is no such note
+    return ""
+
+
+NOTES_FOLDER.mkdir(exist_ok=True)
+print(NOTES_FOLDER.resolve())

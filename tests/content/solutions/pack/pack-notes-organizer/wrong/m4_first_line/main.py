@@ -1,0 +1,32 @@
+# wrong: reads only the first line of the note
+# milestone: 4
+# fails: read_note() gives back the text saved
+# says: expected 'Dune\nEmma'
+from pathlib import Path
+
+NOTES_FOLDER = Path("notes")
+
+
+def file_for(title):
+    safe = "".join(c if c.isalnum() else "_" for c in title)
+    return NOTES_FOLDER / f"{safe}.txt"
+
+
+def save_note(title, text):
+    file_for(title).write_text(text, encoding="utf-8")
+
+
+def list_notes():
+    return sorted([path.stem for path in NOTES_FOLDER.glob("*.txt")])
+
+
+def read_note(title):
+    try:
+        with open(file_for(title), encoding="utf-8") as file:
+            return file.readline()
+    except FileNotFoundError:
+        return "Sorry, I cannot find a note called " + title + "."
+
+
+NOTES_FOLDER.mkdir(exist_ok=True)
+print("Notes are saved in " + str(NOTES_FOLDER.resolve()))

@@ -1,0 +1,31 @@
+# wrong: reads the text but forgets to return it
+# milestone: 4
+# fails: read_note() gives back the text saved
+# says: End read_note() with return
+from pathlib import Path
+
+NOTES_FOLDER = Path("notes")
+
+
+def file_for(title):
+    safe = "".join(c if c.isalnum() else "_" for c in title)
+    return NOTES_FOLDER / f"{safe}.txt"
+
+
+def save_note(title, text):
+    file_for(title).write_text(text, encoding="utf-8")
+
+
+def list_notes():
+    return sorted([path.stem for path in NOTES_FOLDER.glob("*.txt")])
+
+
+def read_note(title):
+    try:
+        text = file_for(title).read_text(encoding="utf-8")
+    except FileNotFoundError:
+        return "Sorry, I cannot find a note called " + title + "."
+
+
+NOTES_FOLDER.mkdir(exist_ok=True)
+print("Notes are saved in " + str(NOTES_FOLDER.resolve()))

@@ -1,0 +1,6 @@
+# right: os.path.basename
+import os
+
+
+def file_name(path_text):
+    return os.path.basename(path_text)

@@ -1,0 +1,101 @@
+# wrong: search() finds a book only when the whole title or author is typed
+# milestone: 2
+# fails: add_book() and search() find books
+# says: finds only whole titles
+# Library Manager
+# Catalogs books, lends them out, takes them back and keeps the catalog in a file.
+
+import json
+
+CATALOG_FILE = "library.json"
+
+
+class Book:
+    """One book: its title, its author, and whether someone has borrowed it."""
+
+    def __init__(self, title, author):
+        self.title = title
+        self.author = author
+        self.checked_out = False
+
+
+class Library:
+    """The whole catalog: it adds books, finds them, and lends them out and takes them back."""
+
+    def __init__(self):
+        self.books = []
+
+    def add_book(self, book):
+        self.books.append(book)
+
+    def search(self, text):
+        found = []
+        for book in self.books:
+            if text.lower() == book.title.lower() or text.lower() == book.author.lower():
+                found.append(book)
+        return found
+
+    def check_out(self, title):
+        for book in self.books:
+            if book.title == title:
+                if book.checked_out:
+                    return False
+                book.checked_out = True
+                return True
+        return False
+
+    def return_book(self, title):
+        for book in self.books:
+            if book.title == title and book.checked_out:
+                book.checked_out = False
+                return True
+        return False
+
+    def save(self, path):
+        # Milestone 3: write the catalog to the file at path as JSON
+        pass
+
+
+def load_library(path):
+    # Milestone 3: read a catalog that Library.save wrote; a missing or broken
+    # file gives an empty library
+    return Library()
+
+
+def main():
+    library = load_library(CATALOG_FILE)
+    while True:
+        print()
+        print("1. Add a book")
+        print("2. Search")
+        print("3. Check out a book")
+        print("4. Return a book")
+        print("5. Save and quit")
+        choice = input("Choose 1-5: ").strip()
+        if choice == "1":
+            title = input("Title: ").strip()
+            author = input("Author: ").strip()
+            library.add_book(Book(title, author))
+        elif choice == "2":
+            for book in library.search(input("Search for: ").strip()):
+                print(f"{book.title} by {book.author}")
+        elif choice == "3":
+            if library.check_out(input("Title: ").strip()):
+                print("Enjoy the book!")
+            else:
+                print("That book is not available.")
+        elif choice == "4":
+            if library.return_book(input("Title: ").strip()):
+                print("Thank you!")
+            else:
+                print("That book was not checked out.")
+        elif choice == "5":
+            library.save(CATALOG_FILE)
+            print("Goodbye!")
+            break
+        else:
+            print("Please choose a number from 1 to 5.")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,15 @@
+# wrong: int() refuses a number with decimals
+# milestone: 1
+# fails: Asks for the first number
+# says: use float()
+print("Welcome to the Mini Calculator!")
+first = int(input("First number: "))
+second = int(input("Second number: "))
+
+# Milestone 2: then ask which operation to use: +, -, * or /.
+operation = ""
+
+# Milestone 3: work out the result for the chosen operation and print it.
+
+# Milestone 4: when the operation is / and the second number is 0, print a
+# helpful message instead of dividing.

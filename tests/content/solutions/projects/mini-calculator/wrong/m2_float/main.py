@@ -1,0 +1,13 @@
+# wrong: turns the operation into a number
+# milestone: 2
+# fails: Asks which operation
+# says: no float() or int()
+print("Welcome to the Mini Calculator!")
+first = float(input("First number: "))
+second = float(input("Second number: "))
+operation = float(input("Operation: "))
+
+# Milestone 3: work out the result for the chosen operation and print it.
+
+# Milestone 4: when the operation is / and the second number is 0, print a
+# helpful message instead of dividing.

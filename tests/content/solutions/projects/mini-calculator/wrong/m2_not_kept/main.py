@@ -1,0 +1,13 @@
+# wrong: asks, but throws the answer away
+# milestone: 2
+# fails: Keeps the operation
+# says: keep the answer in a variable
+print("Welcome to the Mini Calculator!")
+first = float(input("First number: "))
+second = float(input("Second number: "))
+input("Operation (+, -, * or /): ")
+
+# Milestone 3: work out the result for the chosen operation and print it.
+
+# Milestone 4: when the operation is / and the second number is 0, print a
+# helpful message instead of dividing.

@@ -1,0 +1,21 @@
+# wrong: round() loses the decimals of the result
+# milestone: 3
+# fails: Prints the result for each operation
+# says: lost its decimals
+print("Welcome to the Mini Calculator!")
+first = float(input("First number: "))
+second = float(input("Second number: "))
+operation = input("Operation (+, -, * or /): ")
+
+if operation == "+":
+    result = first + second
+elif operation == "-":
+    result = first - second
+elif operation == "*":
+    result = first * second
+else:
+    result = first / second
+print("Result:", round(result))
+
+# Milestone 4: when the operation is / and the second number is 0, print a
+# helpful message instead of dividing.

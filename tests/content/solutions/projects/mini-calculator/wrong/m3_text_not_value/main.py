@@ -1,0 +1,13 @@
+# wrong: prints the sum as words instead of working it out
+# milestone: 3
+# fails: Prints the result for each operation
+# says: expected the result, 10
+print("Welcome to the Mini Calculator!")
+first = float(input("First number: "))
+second = float(input("Second number: "))
+operation = input("Operation (+, -, * or /): ")
+
+print("Result: first", operation, "second")
+
+# Milestone 4: when the operation is / and the second number is 0, print a
+# helpful message instead of dividing.
