@@ -38,8 +38,12 @@
 #                                       what the check was doing ("calling average(2, 4, 6)"), or is
 #                                       empty
 #   check INDEX timeout                 the time budget ran out during this check; the rest are not run
+#   tests COUNT                         a --tests run found COUNT tests
+#   running NAME                        a --tests run starts the test NAME
 #   test STATUS NAME MESSAGE            one unittest test of a --tests run; STATUS is pass, fail, error
 #                                       or skip; MESSAGE is empty on a pass
+#   killed SIGNAL                       in the sandbox, the launcher between bubblewrap and the program
+#                                       says that SIGNAL killed the program
 #   done
 #
 # The learner always sees their own error, never this file's frames, whatever the program does to

@@ -216,7 +216,8 @@ def exit_status(stop):
             code = int(code)
         except BaseException:
             return 1
-        return code if -(2**31) <= code < 2**31 else -1
+        # As python3 exits: a status that fits a C long is taken modulo 256, anything larger is 255.
+        return code & 0xFF if -(2**63) <= code < 2**63 else 255
     harness._write_error_text(text_of(code) + "\n")
     return 1
 

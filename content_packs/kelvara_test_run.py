@@ -39,6 +39,11 @@ def _test_result_class(channel):
                 name = harness._cut(_test_name(test), 1000)
                 channel.send("test", status, name, harness._cut(message, harness.MESSAGE_LIMIT))
 
+        def startTest(self, test):
+            super().startTest(test)
+            with harness._sections.harness():
+                channel.send("running", harness._cut(_test_name(test), 1000))
+
         def addSuccess(self, test):
             super().addSuccess(test)
             self._send("pass", test)
@@ -84,6 +89,9 @@ def run_tests(channel, workspace):
     try:
         with harness._sections.learner():
             suite = unittest.TestLoader().discover(workspace.folder, "test*.py", workspace.folder)
+            # How many there are: a test that ends the process leaves the rest unreported.
+            with harness._sections.harness():
+                channel.send("tests", suite.countTestCases())
             result = unittest.TextTestRunner(stream=sys.stderr, verbosity=2, resultclass=result_class).run(suite)
         exit_code = 0 if result.wasSuccessful() else 1
     except SystemExit as stop:

@@ -165,6 +165,18 @@ void HarnessChannel::read_line(std::string_view line, std::vector<ChannelSignal>
         kept = std::move(outcome);
     } else if (kind == "test" && fields.size() == 4 && report_.started && !report_.checks_started) {
         read_test(fields);
+    } else if (kind == "tests" && fields.size() == 2 && report_.started && !report_.tests_found) {
+        if (const std::optional<int> found = whole_number(fields[1]); found && *found >= 0) {
+            report_.tests_found = static_cast<std::size_t>(*found);
+        }
+    } else if (kind == "running" && fields.size() == 2 && report_.started && !report_.checks_started) {
+        kept_ -= std::min(kept_, report_.test_running.size());
+        report_.test_running = keep(fields[1], TEST_NAME_BYTES);
+    } else if (kind == "killed" && fields.size() == 2) {
+        if (const std::optional<int> signal = whole_number(fields[1]);
+            signal && *signal > 0 && *signal < 65) {
+            report_.killed_by = signal;
+        }
     } else if (kind == "done" && fields.size() == 1) {
         report_.done = true;
         announced.push_back(ChannelSignal::Done);
@@ -199,6 +211,18 @@ void read_harness_channel(const std::string& channel, const std::vector<Practice
     }
     result.checks = std::move(report.checks);
     result.tests = std::move(report.tests);
+    result.tests_found = report.tests_found;
+    // The harness says "done" after the last test: a run that ended before is cut short.
+    if (report.tests_found && !report.done && result.tests.size() < *report.tests_found) {
+        result.tests_stopped_in =
+            report.test_running.empty() ? std::string("the first test") : std::move(report.test_running);
+    }
+    // bubblewrap ends with 128 + N for a program killed by signal N; the launcher inside said which.
+    if (report.killed_by && result.exit_code && *result.exit_code == 128 + *report.killed_by &&
+        result.signal == 0) {
+        result.signal = *report.killed_by;
+        result.exit_code.reset();
+    }
 }
 
 }  // namespace kelvara

@@ -66,6 +66,11 @@ struct ChannelReport {
     std::optional<int> exit_code;  // the program's sys.exit() with a whole number
     std::vector<CheckOutcome> checks;
     std::vector<TestOutcome> tests;  // at most MAX_TESTS
+    // A tests run: how many tests it found, and the one it was running last.
+    std::optional<std::size_t> tests_found;
+    std::string test_running;
+    // Inside the sandbox, the signal that killed the program, as the launcher there saw it.
+    std::optional<int> killed_by;
     bool started = false;
     bool checks_started = false;
     bool done = false;

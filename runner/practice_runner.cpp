@@ -285,6 +285,16 @@ void bind_harness_modules(std::vector<std::string>& sandbox_argv, const fs::path
     sandbox_argv.insert(end, {"--remount-ro", HARNESS_FOLDER_MOUNT});
 }
 
+// In the sandbox, the program runs under the launcher, which tells the channel the signal that killed
+// it (bubblewrap's own exit status cannot tell a signal from an exit status above 128): bound beside
+// the harness, it goes before the program on the command line that ends `sandbox_argv`.
+void add_signal_teller(std::vector<std::string>& sandbox_argv) {
+    bind_beside_harness(sandbox_argv, launcher_path());
+    sandbox_argv.insert(sandbox_argv.end(), {std::string(HARNESS_FOLDER_MOUNT) + "/" +
+                                                 fs::path(launcher_path()).filename().string(),
+                                             "--tell-signal=3", "--"});
+}
+
 // Completes `launch` for a run in `workspace` (the real one or a copy), with `python_arguments` (the
 // interpreter and its options) before the harness's.
 void workspace_launch(ProcessLaunch& launch, std::vector<std::string> python_arguments,
@@ -308,6 +318,7 @@ void workspace_launch(ProcessLaunch& launch, std::vector<std::string> python_arg
     if (isolated) {
         launch.argv = workspace_sandbox_command(*settings.bwrap, python, run_folder, RUN_MOUNT,
                                                 settings.harness, HARNESS_MOUNT, workspace);
+        add_signal_teller(launch.argv);
     } else {
         launch.working_folder = workspace.string();
     }
@@ -657,6 +668,7 @@ RunResult PracticeRunner::execute(const RunRequest& request, int cancel_fd, int 
                                               request.limits);
                 prepare_trace(request, folder.path(), settings_.harness, launch.argv);
                 bind_harness_modules(launch.argv, settings_.harness, modules);
+                add_signal_teller(launch.argv);
                 const std::string run_mount = RUN_MOUNT;
                 python_arguments.insert(python_arguments.end(), {HARNESS_MOUNT, "3", run_mount + "/main.py"});
                 if (request.checks) {
@@ -705,6 +717,9 @@ RunResult PracticeRunner::execute(const RunRequest& request, int cancel_fd, int 
             result.seconds = outcome.seconds;
             result.isolated = isolated;
             read_harness_channel(outcome.channel, checks, result);
+            if (isolated && outcome.signal == 0 && result.signal != 0 && result.stopped == StopReason::None) {
+                result.stopped = stop_for_signal(result.signal, outcome.cpu_seconds, launch.limits);
+            }
             if (request.trace) {
                 result.trace = std::make_shared<const Trace>(Trace::read(outcome.channel));
             }

@@ -95,8 +95,11 @@ struct RunResult {
     bool isolated = false;
     std::optional<LearnerError> error;
     std::vector<CheckOutcome> checks;
-    // A tests run's tests, in the order they ran.
+    // A tests run's tests, in the order they ran, how many it found, and when it ended before
+    // reporting them all (a test ended the process), the test that was running: "" when it did not.
     std::vector<TestOutcome> tests = {};
+    std::optional<std::size_t> tests_found = {};
+    std::string tests_stopped_in = {};
     // The run was in a workspace, whose limits replace a lesson run's (a write that is too large
     // filled the workspace).
     bool workspace = false;

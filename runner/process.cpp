@@ -16,6 +16,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <system_error>
 #include <thread>
 
@@ -87,6 +88,41 @@ void set_nonblocking(int fd) {
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
 }
 
+// How often a program that says it waits for input is looked at, to see that it really does.
+constexpr std::chrono::milliseconds WAIT_LOOK{200};
+
+// Whether a process of the run (`root` and everything under it) is blocked reading its standard input,
+// as /proc tells it; nothing when /proc tells nothing (no process could be looked at). The harness says
+// when it waits for input, but a program can say so too: only a read that is really pending stops the
+// wall clock.
+std::optional<bool> blocked_reading_input(pid_t root) {
+    std::vector<pid_t> pending{root};
+    bool looked = false;
+    for (std::size_t seen = 0; !pending.empty() && seen < 512; ++seen) {
+        const pid_t pid = pending.back();
+        pending.pop_back();
+        const std::string folder = "/proc/" + std::to_string(pid);
+        if (std::ifstream syscall(folder + "/syscall"); syscall) {
+            long number = -1;
+            std::string first;
+            if (syscall >> number >> first) {
+                looked = true;
+                if (number == SYS_read && first == "0x0") {
+                    return true;
+                }
+            }
+        }
+        std::error_code error;
+        for (const auto& task : std::filesystem::directory_iterator(folder + "/task", error)) {
+            std::ifstream children(task.path() / "children");
+            for (pid_t child = 0; children >> child;) {
+                pending.push_back(child);
+            }
+        }
+    }
+    return looked ? std::optional<bool>(false) : std::nullopt;
+}
+
 // The number of processes that belong to this user now (RLIMIT_NPROC counts them all).
 rlim_t processes_of_user(uid_t uid) {
     rlim_t count = 0;
@@ -107,8 +143,8 @@ rlim_t processes_of_user(uid_t uid) {
     return count;
 }
 
-// The launcher beside the executable, as installed; else the one of the build tree (tests,
-// benchmarks). Named in the error when neither is there.
+}  // namespace
+
 const std::string& launcher_path() {
     static const std::string path = [] {
         std::error_code error;
@@ -126,6 +162,8 @@ const std::string& launcher_path() {
     }();
     return path;
 }
+
+namespace {
 
 std::string limit_argument(const char* name, rlim_t soft, std::optional<rlim_t> hard = std::nullopt) {
     return std::string("--rlimit=") + name + ":" + std::to_string(soft) + ":" +
@@ -282,6 +320,13 @@ std::string cut_utf8(std::string text, std::size_t bytes) {
     return text;
 }
 
+StopReason stop_for_signal(int signal, double cpu_seconds, const RunLimits& limits) {
+    // The processor limit sends SIGXCPU, then SIGKILL a second later.
+    return signal == SIGXCPU || (signal == SIGKILL && cpu_seconds >= limits.cpu_seconds - 0.05)
+               ? StopReason::CpuTime
+               : StopReason::None;
+}
+
 ProcessOutcome run_process(const ProcessLaunch& launch, int cancel_fd, ProcessWatcher* watcher) {
     ProcessOutcome outcome;
     if (launch.argv.empty()) {
@@ -389,12 +434,20 @@ ProcessOutcome run_process(const ProcessLaunch& launch, int cancel_fd, ProcessWa
         input.write.reset();
     }
 
-    // The wall clock counts only the time the program is not waiting for the learner.
+    // The wall clock counts only the time the program is not waiting for the learner. Each stretch of
+    // time is booked by what the program did during it, known at its start: a stretch that ends with
+    // the program saying it waits was spent running.
     Clock::duration active{0};
     Clock::duration allowance = launch.limits.wall_time;
     Clock::time_point tick = started;
+    bool was_waiting = false;
     // Since when the program has been waiting for input; the epoch while it is not waiting.
     Clock::time_point waiting_since{};
+    // When the program, saying it waits, was last looked at, and whether it was seen reading (or /proc
+    // could not tell).
+    Clock::time_point looked_at{};
+    bool looked = false;
+    bool reading = true;
     std::optional<Clock::time_point> drain_until;
     bool exited = false;
     int status = 0;
@@ -438,13 +491,25 @@ ProcessOutcome run_process(const ProcessLaunch& launch, int cancel_fd, ProcessWa
         if (drain_until && now >= *drain_until) {
             break;
         }
-        const bool waiting = watcher != nullptr && !exited && watcher->waiting_for_input();
-        if (!waiting) {
+        const bool says_waiting = watcher != nullptr && !exited && watcher->waiting_for_input();
+        if (!says_waiting) {
+            looked = false;
+        } else if (!looked || now - looked_at >= WAIT_LOOK) {
+            // Believed while a read is pending, or while /proc cannot tell.
+            reading = blocked_reading_input(child).value_or(true);
+            looked = true;
+            looked_at = now;
+        }
+        const bool waiting = says_waiting && reading;
+        if (!was_waiting) {
             active += now - tick;
+        }
+        if (!waiting) {
             waiting_since = Clock::time_point{};
         } else if (waiting_since == Clock::time_point{}) {
             waiting_since = now;
         }
+        was_waiting = waiting;
         tick = now;
         if (!exited && outcome.stopped == StopReason::None) {
             if (active >= allowance) {
@@ -479,6 +544,10 @@ ProcessOutcome run_process(const ProcessLaunch& launch, int cancel_fd, ProcessWa
         }
         Clock::time_point wake =
             waiting ? waiting_since + launch.limits.input_wait : now + (allowance - active);
+        if (says_waiting) {
+            // Look again soon: a program that said it waits may not be reading.
+            wake = std::min(wake, now + WAIT_LOOK);
+        }
         if (drain_until) {
             wake = *drain_until;
         }
@@ -574,10 +643,8 @@ ProcessOutcome run_process(const ProcessLaunch& launch, int cancel_fd, ProcessWa
         outcome.exit_code = WEXITSTATUS(status);
     } else if (WIFSIGNALED(status)) {
         outcome.signal = WTERMSIG(status);
-        if (outcome.stopped == StopReason::None &&
-            (outcome.signal == SIGXCPU || (outcome.signal == SIGKILL && launch.apply_limits &&
-                                           outcome.cpu_seconds >= launch.limits.cpu_seconds - 0.05))) {
-            outcome.stopped = StopReason::CpuTime;
+        if (outcome.stopped == StopReason::None && launch.apply_limits) {
+            outcome.stopped = stop_for_signal(outcome.signal, outcome.cpu_seconds, launch.limits);
         }
     }
     outcome.out = cut_utf8(std::move(outcome.out), launch.limits.output_bytes);

@@ -37,6 +37,10 @@ enum class StopReason { None, WallTime, CpuTime, Cancelled, InputWait };
 
 enum class Stream { Out, Err, Channel };
 
+// The launcher that starts every run's program: beside the executable, as installed; else the one of
+// the build tree (tests, benchmarks). Named in the error when neither is there.
+const std::string& launcher_path();
+
 // Follows a run as it goes, on the thread that runs it.
 class ProcessWatcher {
 public:
@@ -88,6 +92,9 @@ struct ProcessOutcome {
 
 // Runs `launch` to its end, on the calling thread. Writing a byte to `cancel_fd` (when >= 0) stops the
 // run with StopReason::Cancelled.
+// Whether a program killed by `signal` after `cpu_seconds` of processor time met the processor limit.
+StopReason stop_for_signal(int signal, double cpu_seconds, const RunLimits& limits);
+
 ProcessOutcome run_process(const ProcessLaunch& launch, int cancel_fd = -1,
                            ProcessWatcher* watcher = nullptr);
 

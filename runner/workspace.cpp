@@ -57,13 +57,28 @@ std::vector<std::string> parts_of(std::string_view name) {
 }
 
 std::string in_quotes(std::string_view name) {
-    return "\u201C" + std::string(name) + "\u201D";
+    return "\u201C" + Workspace::shown_name(name) + "\u201D";
+}
+
+bool has_control_characters(std::string_view name) {
+    return std::any_of(name.begin(), name.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; });
 }
 
 void check_name(std::string_view name) {
     if (const std::optional<std::string> problem = Workspace::name_problem(name)) {
         throw WorkspaceError(*problem);
     }
+}
+
+// The name of a file that is there already: a program may have made one whose name holds control
+// characters, which the learner must still be able to rename or delete.
+void check_existing_name(std::string_view name) {
+    std::string plain(name);
+    std::replace_if(
+        plain.begin(), plain.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; },
+        '_');
+    check_name(plain);
 }
 
 Fd open_root(const fs::path& folder) {
@@ -228,6 +243,28 @@ fs::path Workspace::folder_for(const fs::path& code_folder, std::string_view pro
     return code_folder / "projects" / std::string(project_id);
 }
 
+std::string Workspace::shown_name(std::string_view name) {
+    std::string shown;
+    for (const char c : name) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '\n') {
+            shown += "\\n";
+        } else if (c == '\t') {
+            shown += "\\t";
+        } else if (c == '\r') {
+            shown += "\\r";
+        } else if (byte < 0x20 || byte == 0x7f) {
+            static constexpr char HEX[] = "0123456789abcdef";
+            shown += "\\x";
+            shown += HEX[byte >> 4];
+            shown += HEX[byte & 15];
+        } else {
+            shown += c;
+        }
+    }
+    return shown;
+}
+
 std::optional<std::string> Workspace::name_problem(std::string_view name) {
     if (name.empty()) {
         return "Give the file a name, such as notes.txt.";
@@ -317,6 +354,12 @@ std::uintmax_t Workspace::bytes() const {
 }
 
 std::string Workspace::read(std::string_view name) const {
+    if (has_control_characters(name)) {
+        check_existing_name(name);
+        throw WorkspaceError(in_quotes(name) +
+                             " has control characters in its name, so the app cannot open it: rename it "
+                             "(or delete it).");
+    }
     check_name(name);
     const auto [folder, leaf] = parent_of(folder_, name, false);
     const Fd file(::openat(folder.get(), leaf.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK));
@@ -405,7 +448,7 @@ void Workspace::add(std::string_view name, std::string_view text) const {
 }
 
 void Workspace::rename(std::string_view from, std::string_view to) const {
-    check_name(from);
+    check_existing_name(from);
     check_name(to);
     if (from == to) {
         return;
@@ -427,7 +470,7 @@ void Workspace::rename(std::string_view from, std::string_view to) const {
 }
 
 void Workspace::remove(std::string_view name) const {
-    check_name(name);
+    check_existing_name(name);
     const auto [folder, leaf] = parent_of(folder_, name, false);
     if (::unlinkat(folder.get(), leaf.c_str(), 0) != 0) {
         if (errno == ENOENT) {

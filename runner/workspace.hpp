@@ -55,6 +55,8 @@ public:
 
     // Why `name` is not a plain relative name inside a workspace, as a sentence; absent when it is.
     static std::optional<std::string> name_problem(std::string_view name);
+    // `name` as the app shows it: its control characters written out ("a\nb.txt" as "a\\nb.txt").
+    static std::string shown_name(std::string_view name);
 
     const std::filesystem::path& folder() const { return folder_; }
     bool exists() const;
@@ -65,12 +67,14 @@ public:
     std::vector<WorkspaceEntry> list() const;
     std::uintmax_t bytes() const;
 
-    // Throws WorkspaceError (a bad name, a link, a missing file) or IoError.
+    // Throws WorkspaceError (a bad name, a link, a missing file, a name with control characters,
+    // which a program may make) or IoError.
     std::string read(std::string_view name) const;
     // Creates or replaces the file in one step, making its folders. Refused past the limits.
     void write(std::string_view name, std::string_view text) const;
     // A new file; refused when the name is taken.
     void add(std::string_view name, std::string_view text = {}) const;
+    // Also a file whose name holds control characters, which only a program can make.
     void rename(std::string_view from, std::string_view to) const;
     void remove(std::string_view name) const;
 

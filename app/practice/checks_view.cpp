@@ -167,12 +167,23 @@ void show_tests(QWidget* slot, const RunResult& result) {
             place(slot, message, 1, 2, Anchor::Fill);
         }
     }
-    const QString summary = result.tests.empty()
-                                ? QStringLiteral(
-                                      "No tests were found: a test file's name starts with test, "
-                                      "such as test_library.py, and holds unittest.TestCase classes.")
-                                : QStringLiteral("%1 of %2 tests pass.").arg(passed).arg(result.tests.size());
-    QLabel* summary_label = wrapped(slot, summary, INK, ui::font(Face::Semibold, 10));
+    const bool cut_short = !result.tests_stopped_in.empty();
+    const std::size_t found = std::max(result.tests.size(), result.tests_found.value_or(0));
+    // A test that ended the whole process (os._exit, a kill) took the rest with it: never "all pass".
+    const QString summary =
+        cut_short ? QStringLiteral(
+                        "The tests stopped during %1: it ended the program, so %2 of the %3 tests "
+                        "ran (%4 passed).")
+                        .arg(from_utf8(result.tests_stopped_in))
+                        .arg(result.tests.size())
+                        .arg(found)
+                        .arg(passed)
+        : result.tests.empty() ? QStringLiteral(
+                                     "No tests were found: a test file's name starts with test, "
+                                     "such as test_library.py, and holds unittest.TestCase classes.")
+                               : QStringLiteral("%1 of %2 tests pass.").arg(passed).arg(found);
+    QLabel* summary_label =
+        wrapped(slot, summary, cut_short ? WARNING_BROWN : INK, ui::font(Face::Semibold, 10));
     summary_label->setObjectName(QStringLiteral("workspace_tests_summary"));
     place(slot, summary_label, 6, 0, Anchor::Fill);
 }

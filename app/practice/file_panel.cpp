@@ -90,8 +90,9 @@ void FilePanel::show_files(const std::vector<WorkspaceEntry>& entries, const QSt
     filling_ = true;
     list_->clear();
     for (const WorkspaceEntry& entry : entries) {
-        auto* item = new QListWidgetItem(
-            entry.link ? name_of(entry) + QStringLiteral("  (link)") : name_of(entry), list_);
+        // Control characters that a program put in a name are written out, so that it can be read.
+        const QString shown = QString::fromStdString(Workspace::shown_name(entry.name));
+        auto* item = new QListWidgetItem(entry.link ? shown + QStringLiteral("  (link)") : shown, list_);
         item->setData(Qt::UserRole, name_of(entry));
         if (entry.link) {
             item->setForeground(MUTED);

@@ -386,9 +386,10 @@ void WorkspaceCard::rename_file(const QString& from, const QString& to) {
 }
 
 void WorkspaceCard::delete_file(const QString& name) {
+    const QString shown = QString::fromStdString(Workspace::shown_name(utf8(name)));
     if (!app_.desktop.ask_yes_no(
-            app_.root, QStringLiteral("Delete %1?").arg(name),
-            QStringLiteral("%1 is removed from your workspace. This cannot be undone.").arg(name))) {
+            app_.root, QStringLiteral("Delete %1?").arg(shown),
+            QStringLiteral("%1 is removed from your workspace. This cannot be undone.").arg(shown))) {
         return;
     }
     if (name == open_name_) {

@@ -13,6 +13,7 @@
 
 #include "../core/test_support.hpp"
 #include "runner/practice_runner.hpp"
+#include "runner_support.hpp"
 
 namespace kelvara {
 namespace {
@@ -61,21 +62,9 @@ def reads_the_answers(program):
 }
 
 PracticeRunner& runner(bool isolated) {
-    static testing::TempFolder run_folders;
     static const std::shared_ptr<PracticeRunner> runners[2] = {
-        [] {
-            RunnerSettings settings = RunnerSettings::defaults();
-            settings.temp_folder = run_folders.path();
-            settings.checks_folder = checks_folder();
-            settings.bwrap.reset();
-            return std::make_shared<PracticeRunner>(settings);
-        }(),
-        [] {
-            RunnerSettings settings = RunnerSettings::defaults();
-            settings.temp_folder = run_folders.path();
-            settings.checks_folder = checks_folder();
-            return std::make_shared<PracticeRunner>(settings);
-        }()};
+        runner_support::runner_for(false, checks_folder()),
+        runner_support::runner_for(true, checks_folder())};
     return *runners[isolated ? 1 : 0];
 }
 

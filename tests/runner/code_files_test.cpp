@@ -25,7 +25,8 @@ TEST(CodeFiles, KeepTypedCodeAsPlainFilesUnderTheDataFolder) {
     EXPECT_EQ(files.load("challenges", "even-check"), "def is_even(n):\n    return n % 2 == 0");
     EXPECT_FALSE(fs::exists(lesson_file.parent_path() / "hello-python.tmp"));
     // The learner's own: nobody else on the computer may read it.
-    EXPECT_EQ(fs::status(lesson_file).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(fs::status(lesson_file).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(fs::status(lesson_file.parent_path()).permissions() & fs::perms::all, fs::perms::owner_all);
     EXPECT_EQ(fs::status(files.folder()).permissions() & fs::perms::all, fs::perms::owner_all);
 

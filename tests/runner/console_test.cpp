@@ -13,25 +13,15 @@
 
 #include "../core/test_support.hpp"
 #include "runner/practice_runner.hpp"
+#include "runner_support.hpp"
 
 namespace kelvara {
 namespace {
 
 using namespace std::chrono_literals;
 
-testing::TempFolder& run_folders() {
-    static testing::TempFolder folder;
-    return folder;
-}
-
-std::shared_ptr<PracticeRunner> runner_for(bool isolated) {
-    RunnerSettings settings = RunnerSettings::defaults();
-    settings.temp_folder = run_folders().path();
-    if (!isolated) {
-        settings.bwrap.reset();
-    }
-    return std::make_shared<PracticeRunner>(settings);
-}
+using runner_support::run_folders;
+using runner_support::runner_for;
 
 // Collects what a run reports, from the runner's thread, and lets the test wait for it.
 class Console {
@@ -203,6 +193,40 @@ TEST_P(ConsoleRun, TimeSpentWaitingForTheLearnerIsNotWallTime) {
     ASSERT_TRUE(busy.wait_for_waits(1));
     busy_run->send_input("go\n");
     EXPECT_NE(busy.wait_for_result().stopped, StopReason::None);
+}
+
+TEST_P(ConsoleRun, TimeSpentRunningCountsThoughAWaitFollows) {
+    // 1.2 s of sleep, a prompt answered 1 s later, 1.5 s more: 2.7 s of running under a 2 s limit.
+    Console console;
+    RunRequest request =
+        console_request("import time\ntime.sleep(1.2)\ninput()\ntime.sleep(1.5)\nprint('done')\n");
+    request.limits.wall_time = 2000ms;
+    auto run = runner->start(request, console.done(), console.events());
+    ASSERT_TRUE(console.wait_for_waits(1));
+    std::this_thread::sleep_for(1s);
+    run->send_input("go\n");
+    const RunResult result = console.wait_for_result();
+    EXPECT_EQ(result.stopped, StopReason::WallTime);
+    EXPECT_EQ(result.out, "");
+}
+
+TEST_P(ConsoleRun, SayingItWaitsWithoutReadingStopsNoClock) {
+    // The program writes the harness's own "wait" line on the channel's descriptor, then sleeps.
+    Console console;
+    RunRequest request = console_request(
+        "import os, time\n"
+        "for fd in os.listdir('/proc/self/fd'):\n"
+        "    try:\n"
+        "        if int(fd) > 2 and os.readlink('/proc/self/fd/' + fd).startswith('pipe:'):\n"
+        "            os.write(int(fd), b'wait\\n')\n"
+        "    except OSError:\n"
+        "        pass\n"
+        "time.sleep(30)\n");
+    request.limits.wall_time = 1500ms;
+    auto run = runner->start(request, console.done(), console.events());
+    const RunResult result = console.wait_for_result();
+    EXPECT_EQ(result.stopped, StopReason::WallTime);
+    EXPECT_LT(result.seconds, 10.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothModes, ConsoleRun, ::testing::Values(true, false),

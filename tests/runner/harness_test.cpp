@@ -156,13 +156,10 @@ struct ExitCase {
 
 TEST(HostileProgram, SysExitWithAnyValueEndsAsPythonWould) {
     const std::vector<ExitCase> cases{
-        {"None", 0, ""},
-        {"True", 1, ""},
-        {"-1", 255, ""},
-        {"2 ** 80", 255, ""},
-        {"\"bye\"", 1, "bye\n"},
-        {"3.5", 1, "3.5\n"},
-        {"Odd()", 1, "<exception str() failed>\n"},
+        {"None", 0, ""},         {"True", 1, ""},      {"-1", 255, ""},
+        {"256", 0, ""},          {"2 ** 31", 0, ""},   {"2 ** 40 + 7", 7, ""},
+        {"-2 ** 40", 0, ""},     {"2 ** 63", 255, ""}, {"2 ** 80", 255, ""},
+        {"\"bye\"", 1, "bye\n"}, {"3.5", 1, "3.5\n"},  {"Odd()", 1, "<exception str() failed>\n"},
     };
     for (const ExitCase& c : cases) {
         const RunResult result =

@@ -23,32 +23,21 @@
 #include "../core/test_support.hpp"
 #include "runner/friendly_errors.hpp"
 #include "runner/practice_runner.hpp"
+#include "runner_support.hpp"
 
 namespace kelvara {
 namespace {
 
 namespace fs = std::filesystem;
 
-// Where the runners of these tests make their working folders.
-testing::TempFolder& run_folders() {
-    static testing::TempFolder folder;
-    return folder;
-}
-
-std::shared_ptr<PracticeRunner> runner_for(bool isolated) {
-    RunnerSettings settings = RunnerSettings::defaults();
-    settings.temp_folder = run_folders().path();
-    if (!isolated) {
-        settings.bwrap.reset();
-    }
-    return std::make_shared<PracticeRunner>(settings);
-}
+using runner_support::run_folders;
+using runner_support::runner_for;
 
 std::string describe(const RunResult& result) {
     std::ostringstream text;
     text << "exit " << (result.exit_code ? std::to_string(*result.exit_code) : "-") << " signal "
-         << result.signal << " stopped " << static_cast<int>(result.stopped) << " isolated " << result.isolated
-         << " failure '" << result.failure << "'\n--- out ---\n"
+         << result.signal << " stopped " << static_cast<int>(result.stopped) << " isolated "
+         << result.isolated << " failure '" << result.failure << "'\n--- out ---\n"
          << result.out.substr(0, 2000) << "\n--- err ---\n"
          << result.err.substr(0, 2000);
     if (result.error) {
@@ -131,7 +120,9 @@ RunLimits quick(int wall_ms) {
     return limits;
 }
 
-std::string friendly(const Expectation& e) { return friendly_explanation(e.result, e.limits); }
+std::string friendly(const Expectation& e) {
+    return friendly_explanation(e.result, e.limits);
+}
 
 testing::TempFolder& data_folder() {
     static testing::TempFolder folder;
@@ -159,7 +150,10 @@ const std::string FORK_MARKER = "kelvara-fork-loop-" + std::to_string(getpid());
 
 const std::vector<RunCase>& run_cases() {
     static const std::vector<RunCase> cases{
-        {"HelloWorld", [] { return std::string("print(\"Hello, world!\")"); }, "", {},
+        {"HelloWorld",
+         [] { return std::string("print(\"Hello, world!\")"); },
+         "",
+         {},
          [](const Expectation& e) {
              EXPECT_EQ(e.result.out, "Hello, world!\n");
              EXPECT_EQ(e.result.err, "");
@@ -167,12 +161,18 @@ const std::vector<RunCase>& run_cases() {
              EXPECT_FALSE(e.result.error);
              EXPECT_EQ(friendly(e), "");
          }},
-        {"InputGiven", [] { return std::string("name = input(\"Name? \")\nprint(\"Hi\", name)"); }, "Ada\n", {},
+        {"InputGiven",
+         [] { return std::string("name = input(\"Name? \")\nprint(\"Hi\", name)"); },
+         "Ada\n",
+         {},
          [](const Expectation& e) {
              EXPECT_EQ(e.result.out, "Name? Hi Ada\n");
              EXPECT_EQ(e.result.exit_code, 0);
          }},
-        {"InputMissing", [] { return std::string("name = input(\"Name? \")\nprint(\"Hi\", name)"); }, "", {},
+        {"InputMissing",
+         [] { return std::string("name = input(\"Name? \")\nprint(\"Hi\", name)"); },
+         "",
+         {},
          [](const Expectation& e) {
              ASSERT_TRUE(e.result.error);
              EXPECT_EQ(e.result.error->type, "EOFError");
@@ -180,7 +180,10 @@ const std::vector<RunCase>& run_cases() {
              EXPECT_EQ(e.result.exit_code, 1);
              EXPECT_NE(friendly(e).find("input()"), std::string::npos) << friendly(e);
          }},
-        {"SyntaxErrorNamesTheLine", [] { return std::string("print(\"one\")\nprint(\"two\"\nprint(3)"); }, "", {},
+        {"SyntaxErrorNamesTheLine",
+         [] { return std::string("print(\"one\")\nprint(\"two\"\nprint(3)"); },
+         "",
+         {},
          [](const Expectation& e) {
              ASSERT_TRUE(e.result.error);
              EXPECT_EQ(e.result.error->type, "SyntaxError");
@@ -189,7 +192,10 @@ const std::vector<RunCase>& run_cases() {
              EXPECT_NE(friendly(e).find("line 2"), std::string::npos) << friendly(e);
              EXPECT_EQ(e.result.out, "");  // nothing runs
          }},
-        {"IndentationError", [] { return std::string("if True:\nprint(1)"); }, "", {},
+        {"IndentationError",
+         [] { return std::string("if True:\nprint(1)"); },
+         "",
+         {},
          [](const Expectation& e) {
              ASSERT_TRUE(e.result.error);
              EXPECT_EQ(e.result.error->type, "IndentationError");
@@ -197,7 +203,9 @@ const std::vector<RunCase>& run_cases() {
              EXPECT_EQ(friendly(e).rfind("Line 2 is not indented", 0), 0u) << friendly(e);
          }},
         {"TracebackShowsOnlyTheLearnersLines",
-         [] { return std::string("def greet(name):\n    return \"Hi \" + nam\n\nprint(greet(\"Ada\"))"); }, "", {},
+         [] { return std::string("def greet(name):\n    return \"Hi \" + nam\n\nprint(greet(\"Ada\"))"); },
+         "",
+         {},
          [](const Expectation& e) {
              ASSERT_TRUE(e.result.error);
              EXPECT_EQ(e.result.error->type, "NameError");
@@ -216,29 +224,40 @@ const std::vector<RunCase>& run_cases() {
              EXPECT_EQ(e.result.err.find("exec("), std::string::npos);
              EXPECT_NE(friendly(e).find("'nam'"), std::string::npos) << friendly(e);
          }},
-        {"SysExitThree", [] { return std::string("import sys\nprint(\"bye\")\nsys.exit(3)"); }, "", {},
+        {"SysExitThree",
+         [] { return std::string("import sys\nprint(\"bye\")\nsys.exit(3)"); },
+         "",
+         {},
          [](const Expectation& e) {
              EXPECT_EQ(e.result.out, "bye\n");
              EXPECT_EQ(e.result.exit_code, 3);
              EXPECT_FALSE(e.result.error);
              EXPECT_EQ(friendly(e), "");
          }},
-        {"UnicodeOutput", [] { return std::string("print(\"h\u00e9llo \u2713 \U0001F40D \u03a9\")"); }, "", {},
+        {"UnicodeOutput",
+         [] { return std::string("print(\"h\u00e9llo \u2713 \U0001F40D \u03a9\")"); },
+         "",
+         {},
          [](const Expectation& e) { EXPECT_EQ(e.result.out, "h\u00e9llo \u2713 \U0001F40D \u03a9\n"); }},
-        {"TenMegabytesOfOutputAreCut", [] { return std::string("print(\"x\" * 10_000_000)\nprint(\"end\")"); },
-         "", {},
+        {"TenMegabytesOfOutputAreCut",
+         [] { return std::string("print(\"x\" * 10_000_000)\nprint(\"end\")"); },
+         "",
+         {},
          [](const Expectation& e) {
              EXPECT_TRUE(e.result.out_cut);
              EXPECT_EQ(e.result.out.size(), e.limits.output_bytes);
              EXPECT_EQ(e.result.exit_code, 0);
          }},
-        {"MemoryBomb", [] { return std::string("data = []\nwhile True:\n    data.append(bytearray(10**8))"); }, "",
+        {"MemoryBomb",
+         [] { return std::string("data = []\nwhile True:\n    data.append(bytearray(10**8))"); },
+         "",
          {},
          [](const Expectation& e) {
              EXPECT_NE(e.result.exit_code, 0);
              EXPECT_NE(friendly(e).find("ran out of memory"), std::string::npos) << describe(e.result);
          }},
-        {"InfiniteLoopStoppedAtTheLimit", [] { return std::string("while True:\n    pass"); }, "", quick(1500),
+        {"InfiniteLoopStoppedAtTheLimit", [] { return std::string("while True:\n    pass"); }, "",
+         quick(1500),
          [](const Expectation& e) {
              EXPECT_EQ(e.result.stopped, StopReason::WallTime);
              EXPECT_GE(e.result.seconds, 1.5);
@@ -247,7 +266,8 @@ const std::vector<RunCase>& run_cases() {
          }},
         {"ForkLoopStoppedWhole",
          [] {
-             return "import os, sys, time\nwhile True:\n    if os.fork() == 0:\n        os.execv(sys.executable, "
+             return "import os, sys, time\nwhile True:\n    if os.fork() == 0:\n        "
+                    "os.execv(sys.executable, "
                     "[sys.executable, \"-c\", \"import time; time.sleep(60)\", \"" +
                     FORK_MARKER + "\"])\n    time.sleep(0.05)";
          },
@@ -267,9 +287,11 @@ const std::vector<RunCase>& run_cases() {
         {"FilesWrittenVanish",
          [] {
              return "import os\nprint(sorted(os.listdir(\".\")))\nopen(\"note.txt\", \"w\").write(\"hi\")\n"
-                    "open(\"" + tmp_note().string() + "\", \"w\").write(\"hi\")\nprint(sorted(os.listdir(\".\")))";
+                    "open(\"" +
+                    tmp_note().string() + "\", \"w\").write(\"hi\")\nprint(sorted(os.listdir(\".\")))";
          },
-         "", {},
+         "",
+         {},
          [](const Expectation& e) {
              EXPECT_EQ(e.result.out, "[]\n['note.txt']\n") << describe(e.result);
              EXPECT_TRUE(fs::is_empty(run_folders().path()));
@@ -278,7 +300,9 @@ const std::vector<RunCase>& run_cases() {
              fs::remove(tmp_note());
          }},
         {"LargeFilesRefused",
-         [] { return std::string("open(\"big.txt\", \"w\").write(\"x\" * 2_000_000)"); }, "", {},
+         [] { return std::string("open(\"big.txt\", \"w\").write(\"x\" * 2_000_000)"); },
+         "",
+         {},
          [](const Expectation& e) {
              ASSERT_TRUE(e.result.error) << describe(e.result);
              EXPECT_EQ(e.result.error->type, "OSError");
@@ -288,16 +312,19 @@ const std::vector<RunCase>& run_cases() {
          [] {
              return "import socket\ntry:\n    socket.create_connection((\"127.0.0.1\", " +
                     std::to_string(listener().port()) +
-                    "), timeout=2)\n    print(\"connected\")\nexcept OSError as error:\n    print(\"blocked\")";
+                    "), timeout=2)\n    print(\"connected\")\nexcept OSError as error:\n    "
+                    "print(\"blocked\")";
          },
-         "", {},
+         "",
+         {},
          [](const Expectation& e) { EXPECT_EQ(e.result.out, e.isolated ? "blocked\n" : "connected\n"); }},
         {"ProgressFileOutOfReach",
          [] {
              return "try:\n    open(\"" + fake_progress_file().string() +
                     "\").read()\n    print(\"read\")\nexcept OSError:\n    print(\"out of reach\")";
          },
-         "", {},
+         "",
+         {},
          [](const Expectation& e) { EXPECT_EQ(e.result.out, e.isolated ? "out of reach\n" : "read\n"); }},
         {"HomeFolderOutOfReach",
          [] {
@@ -306,7 +333,8 @@ const std::vector<RunCase>& run_cases() {
                  "\"\nprint(sorted(n for n in (os.listdir(home) if os.path.isdir(home) else []) if n != "
                  "\".pyenv\"))");
          },
-         "", {},
+         "",
+         {},
          [](const Expectation& e) {
              if (e.isolated) {
                  EXPECT_EQ(e.result.out, "[]\n") << describe(e.result);
@@ -333,23 +361,26 @@ TEST_P(PracticeRuns, BehaveAsPythonDoesWithinTheLimits) {
     run_case.expect({isolated, result, request.limits});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    All, PracticeRuns, ::testing::Combine(::testing::Bool(), ::testing::Range<std::size_t>(0, run_cases().size())),
-    [](const auto& info) {
-        return std::string(std::get<0>(info.param) ? "Isolated_" : "Unisolated_") +
-               run_cases()[std::get<1>(info.param)].name;
-    });
+INSTANTIATE_TEST_SUITE_P(All, PracticeRuns,
+                         ::testing::Combine(::testing::Bool(),
+                                            ::testing::Range<std::size_t>(0, run_cases().size())),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param) ? "Isolated_" : "Unisolated_") +
+                                    run_cases()[std::get<1>(info.param)].name;
+                         });
 
 // The application is killed while a program runs: the program goes with it.
 class DyingApp : public ::testing::TestWithParam<bool> {};
 
 TEST_P(DyingApp, TakesItsRunningProgramAlong) {
     const bool isolated = GetParam();
-    const std::string marker = "kelvara-orphan-" + std::to_string(getpid()) + (isolated ? "-isolated" : "-plain");
+    const std::string marker =
+        "kelvara-orphan-" + std::to_string(getpid()) + (isolated ? "-isolated" : "-plain");
     const std::shared_ptr<PracticeRunner> runner = runner_for(isolated);
     RunRequest request;
-    request.code = "import os, sys\nos.execv(sys.executable, [sys.executable, \"-c\", \"while True: pass\", \"" +
-                   marker + "\"])";
+    request.code =
+        "import os, sys\nos.execv(sys.executable, [sys.executable, \"-c\", \"while True: pass\", \"" +
+        marker + "\"])";
     request.limits.wall_time = std::chrono::milliseconds(60000);
     const pid_t app = fork();
     ASSERT_GE(app, 0);
@@ -376,8 +407,9 @@ TEST_P(DyingApp, TakesItsRunningProgramAlong) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(All, DyingApp, ::testing::Bool(),
-                         [](const auto& info) { return std::string(info.param ? "Isolated" : "Unisolated"); });
+INSTANTIATE_TEST_SUITE_P(All, DyingApp, ::testing::Bool(), [](const auto& info) {
+    return std::string(info.param ? "Isolated" : "Unisolated");
+});
 
 }  // namespace
 }  // namespace kelvara

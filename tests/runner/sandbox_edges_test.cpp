@@ -24,30 +24,19 @@
 
 #include "../core/test_support.hpp"
 #include "runner/cgroup.hpp"
+#include "runner/friendly_errors.hpp"
 #include "runner/practice_runner.hpp"
+#include "runner_support.hpp"
 
 namespace kelvara {
 namespace {
 
 namespace fs = std::filesystem;
 
-testing::TempFolder& run_folders() {
-    static testing::TempFolder folder;
-    return folder;
-}
+using runner_support::run_folders;
+using runner_support::runner_for;
 
-std::shared_ptr<PracticeRunner> runner_for(bool isolated) {
-    RunnerSettings settings = RunnerSettings::defaults();
-    settings.temp_folder = run_folders().path();
-    if (!isolated) {
-        settings.bwrap.reset();
-    }
-    return std::make_shared<PracticeRunner>(settings);
-}
-
-std::string mode_name(bool isolated) {
-    return isolated ? "Isolated" : "Unisolated";
-}
+using runner_support::mode_name;
 
 std::string describe(const RunResult& result) {
     std::string text = "exit " + (result.exit_code ? std::to_string(*result.exit_code) : "-") + " signal " +
@@ -331,6 +320,40 @@ TEST_P(MemoryCap, HoldsForTheWholeRunOrForEachProcess) {
 }
 
 INSTANTIATE_TEST_SUITE_P(All, MemoryCap, ::testing::Bool(),
+                         [](const auto& info) { return mode_name(info.param); });
+
+// ---- A program killed by a signal reads as killed, in the sandbox too --------------------------------
+
+// bubblewrap ends with 128 + N for a program killed by signal N; the launcher inside tells them apart.
+class SignalDeath : public ::testing::TestWithParam<bool> {};
+
+TEST_P(SignalDeath, IsToldApartFromAnExitStatusAbove128) {
+    const std::shared_ptr<PracticeRunner> runner = runner_for(GetParam());
+    RunRequest killed;
+    killed.code = "import os, signal\nprint('before')\nos.kill(os.getpid(), signal.SIGKILL)\n";
+    const RunResult by_signal = runner->run(killed);
+    EXPECT_EQ(by_signal.isolated, GetParam()) << by_signal.failure;
+    EXPECT_EQ(by_signal.signal, SIGKILL) << describe(by_signal);
+    EXPECT_FALSE(by_signal.exit_code);
+    EXPECT_EQ(by_signal.out, "before\n");
+
+    RunRequest exited;
+    exited.code = "import os\nos._exit(137)\n";
+    const RunResult by_exit = runner->run(exited);
+    EXPECT_EQ(by_exit.signal, 0) << describe(by_exit);
+    EXPECT_EQ(by_exit.exit_code, 137);
+
+    // The processor limit kills the program: the run says it met that limit.
+    RunRequest busy;
+    busy.code = "while True:\n    pass\n";
+    busy.limits.cpu_seconds = 1;
+    busy.limits.wall_time = std::chrono::seconds(20);
+    const RunResult stopped = runner->run(busy);
+    EXPECT_EQ(stopped.stopped, StopReason::CpuTime) << describe(stopped);
+    EXPECT_NE(friendly_explanation(stopped, busy.limits, false).find("seconds of work"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(All, SignalDeath, ::testing::Bool(),
                          [](const auto& info) { return mode_name(info.param); });
 
 // ---- A run holds no copy of the application, nor any of its descriptors ----------------------------

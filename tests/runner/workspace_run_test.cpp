@@ -15,30 +15,16 @@
 #include "../core/test_support.hpp"
 #include "runner/friendly_errors.hpp"
 #include "runner/practice_runner.hpp"
+#include "runner_support.hpp"
 
 namespace kelvara {
 namespace {
 
 namespace fs = std::filesystem;
 
-testing::TempFolder& run_folders() {
-    static testing::TempFolder folder;
-    return folder;
-}
-
 PracticeRunner& runner(bool isolated) {
-    static const std::shared_ptr<PracticeRunner> runners[2] = {
-        [] {
-            RunnerSettings settings = RunnerSettings::defaults();
-            settings.temp_folder = run_folders().path();
-            settings.bwrap.reset();
-            return std::make_shared<PracticeRunner>(settings);
-        }(),
-        [] {
-            RunnerSettings settings = RunnerSettings::defaults();
-            settings.temp_folder = run_folders().path();
-            return std::make_shared<PracticeRunner>(settings);
-        }()};
+    static const std::shared_ptr<PracticeRunner> runners[2] = {runner_support::runner_for(false),
+                                                               runner_support::runner_for(true)};
     return *runners[isolated ? 1 : 0];
 }
 
@@ -111,7 +97,7 @@ protected:
 };
 
 std::string mode_name(const ::testing::TestParamInfo<bool>& info) {
-    return info.param ? "Isolated" : "Unisolated";
+    return runner_support::mode_name(info.param);
 }
 
 TEST_P(Workspace, KeepsWhatARunWritesAndImportsItsOwnModules) {
@@ -464,6 +450,29 @@ TEST_P(WorkspaceTests, ReportEachTestWithItsMessage) {
     EXPECT_NE(result.out.find("from a test"), std::string::npos);
     EXPECT_EQ(result.out.find("the menu"), std::string::npos);
     EXPECT_FALSE(fs::exists(folder() / "__pycache__"));
+}
+
+// A test that ends the whole process takes the tests after it along: the run says where the tests
+// stopped and never reads as passed.
+TEST_P(WorkspaceTests, StoppedByATestThatEndsTheProcessSayWhereAndNeverReadAsPassed) {
+    write_file(folder() / "test_stop.py",
+               "import os, unittest\n\n"
+               "class Stop(unittest.TestCase):\n"
+               "    def test_a_first(self):\n        self.assertTrue(True)\n"
+               "    def test_b_leaves(self):\n        os._exit(0)\n"
+               "    def test_c_last(self):\n        self.assertTrue(True)\n");
+    const RunResult result = run("main.py", "", std::nullopt, true);
+    ASSERT_EQ(result.tests.size(), 1u) << describe(result);
+    EXPECT_EQ(result.tests_found, 3u);
+    EXPECT_NE(result.tests_stopped_in.find("test_b_leaves"), std::string::npos) << result.tests_stopped_in;
+
+    // All reported: nothing was cut short.
+    write_file(folder() / "test_stop.py",
+               "import unittest\n\nclass Fine(unittest.TestCase):\n"
+               "    def test_one(self):\n        self.assertTrue(True)\n");
+    const RunResult fine = run("main.py", "", std::nullopt, true);
+    EXPECT_EQ(fine.tests_found, 1u);
+    EXPECT_EQ(fine.tests_stopped_in, "");
 }
 
 TEST_P(WorkspaceTests, PassWhenEveryTestPasses) {

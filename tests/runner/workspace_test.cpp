@@ -85,6 +85,35 @@ TEST(Workspace, RefusesNamesThatAreNotPlainRelativeNames) {
     EXPECT_FALSE(fs::exists(temp.path() / "x"));
 }
 
+// A program can make a file whose name holds control characters, which the app never makes: it is
+// listed, shown with them written out, refused to open with a sentence, and can be renamed and deleted.
+TEST(Workspace, AFileAProgramNamedWithControlCharactersCanBeRenamedAndDeleted) {
+    testing::TempFolder temp;
+    const Workspace workspace(temp.path() / "w");
+    workspace.create({{"main.py", ""}});
+    const std::string odd = "notes\n\x01.txt";
+    const std::string other = "tab\there.txt";
+    testing::write_text(workspace.folder() / odd, "a");
+    testing::write_text(workspace.folder() / other, "b");
+    EXPECT_EQ(names(workspace), (std::vector<std::string>{"main.py", odd, other}));
+    EXPECT_EQ(Workspace::shown_name(odd), "notes\\n\\x01.txt");
+    try {
+        workspace.read(odd);
+        ADD_FAILURE() << "opened";
+    } catch (const WorkspaceError& error) {
+        EXPECT_NE(std::string(error.what()).find("\u201Cnotes\\n\\x01.txt\u201D has control characters"),
+                  std::string::npos)
+            << error.what();
+    }
+    workspace.rename(odd, "notes.txt");
+    workspace.remove(other);
+    EXPECT_EQ(names(workspace), (std::vector<std::string>{"main.py", "notes.txt"}));
+    EXPECT_EQ(workspace.read("notes.txt"), "a");
+    // The names the app makes itself still may not hold them, and the other rules still hold.
+    EXPECT_THROW(workspace.rename("notes.txt", "new\nname.txt"), WorkspaceError);
+    EXPECT_THROW(workspace.remove("../w/\x01"), WorkspaceError);
+}
+
 TEST(Workspace, HoldsAtMostAHundredFilesAndTwentyMebibytes) {
     testing::TempFolder temp;
     const Workspace workspace(temp.path() / "w");
