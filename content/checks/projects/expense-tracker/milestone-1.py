@@ -5,25 +5,9 @@
 # their own names, not swapped.
 
 from kelvara_checklib import check, fail, fields, same_number, show
+from _expenses import CATEGORY_NAMES, NOTE_NAMES, named, record
 
 INPUT = "1\n12.50\nfood\nlunch\n2\n4\n"
-
-# Parts of a field's name that say it holds the category, or the note.
-CATEGORY_NAMES = ("categ", "kind", "type", "group")
-NOTE_NAMES = ("note", "desc", "comment", "memo", "text", "detail", "label", "what")
-
-
-def named(key, parts):
-    return any(part in str(key).lower() for part in parts)
-
-
-def record(thing):
-    """What an expense holds, by name: a dictionary, a named tuple or an object's attributes."""
-    if isinstance(thing, tuple) and hasattr(thing, "_asdict"):
-        return dict(thing._asdict())
-    if isinstance(thing, (str, bytes, int, float, tuple, list)) or thing is None:
-        return {}
-    return fields(thing)
 
 
 def expense(program, amount, category, note):

@@ -6,26 +6,13 @@
 import os
 
 from kelvara_checklib import check, fail, fields, has_number, indented, plain, same_number, show
+from _expenses import CATEGORY_NAMES, NOTE_NAMES, named, record
+from _menus import answer_rows, console
 
 INPUT = "1\n12.50\nfood\nlunch\n2\n4\n"
 
 QUIT = "4"
-CATEGORY_NAMES = ("categ", "kind", "type", "group")
-NOTE_NAMES = ("note", "desc", "comment", "memo", "text", "detail", "label", "what")
 EXPENSES = ((4.5, "coffee", "latte"), (20, "books", "a novel"), (3.75, "snacks", "crisps"))
-
-
-def named(key, parts):
-    return any(part in str(key).lower() for part in parts)
-
-
-def record(thing):
-    """What an expense holds, by name: a dictionary, a named tuple or an object's attributes."""
-    if isinstance(thing, tuple) and hasattr(thing, "_asdict"):
-        return dict(thing._asdict())
-    if isinstance(thing, (str, bytes, int, float, tuple, list)) or thing is None:
-        return {}
-    return fields(thing)
 
 
 def holds(thing, amount, category, note):
@@ -112,24 +99,6 @@ def lists(program):
         fail(said + "The expenses are not in the order they were added.")
 
 
-def answer_rows(run, answers):
-    """The console's lines, and the line on which each answer was typed (None when not found): the
-    console is the output with each answer put in where it was read."""
-    shown, printed = run.transcript, run.printed
-    where, at, out = [], 0, 0
-    for answer in answers[: run.reads]:
-        echo = at + len(os.path.commonprefix([shown[at:], printed[out:]]))
-        if not shown.startswith(answer + "\n", echo):
-            echo = shown.find(answer + "\n", at)
-            if echo < 0:
-                where.append(None)
-                continue
-        where.append(shown.count("\n", 0, echo))
-        out += echo - at
-        at = echo + len(answer) + 1
-    return shown.split("\n"), where
-
-
 @check("Expenses added from the menu are listed by choice 2")
 def menu_lists(program):
     answers = ["1", "12.50", "food", "lunch", "1", "3.75", "snacks", "crisps", "2", QUIT]
@@ -145,10 +114,3 @@ def menu_lists(program):
                  f"The list after choice 2 does not show {value}.")
 
 
-def console(run, lines=14):
-    """The end of the run's console, where a long run goes wrong, indented under a sentence."""
-    rows = run.transcript.rstrip("\n").split("\n")
-    if len(rows) <= lines:
-        return indented(run.transcript, lines)
-    return ("    \u2026 (%d lines before)\n" % (len(rows) - lines + 1) +
-            indented("\n".join(rows[1 - lines:]), lines))

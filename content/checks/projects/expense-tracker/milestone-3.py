@@ -9,28 +9,13 @@ import os
 
 from kelvara_checklib import (LearnerCrash, check, fail, fields, has_number, indented, loads_json, plain,
                               same_number, show, values_of)
+from _expenses import CATEGORY_NAMES, NOTE_NAMES, named, record, made
+from _menus import answer_rows, console
 
 INPUT = "1\n12.50\nfood\nlunch\n2\n4\n"
 
 QUIT = "4"
 EXPENSES = ((4.5, "coffee", "latte"), (20, "books", "a novel"), (3.75, "snacks", "crisps"))
-
-
-CATEGORY_NAMES = ("categ", "kind", "type", "group")
-NOTE_NAMES = ("note", "desc", "comment", "memo", "text", "detail", "label", "what")
-
-
-def named(key, parts):
-    return any(part in str(key).lower() for part in parts)
-
-
-def record(thing):
-    """What an expense holds, by name: a dictionary, a named tuple or an object's attributes."""
-    if isinstance(thing, tuple) and hasattr(thing, "_asdict"):
-        return dict(thing._asdict())
-    if isinstance(thing, (str, bytes, int, float, tuple, list)) or thing is None:
-        return {}
-    return fields(thing)
 
 
 def holds(thing, amount, category, note):
@@ -47,10 +32,6 @@ def holds(thing, amount, category, note):
                 value == note and named(key, CATEGORY_NAMES) and not named(key, NOTE_NAMES):
             return f"its {key} holds {value!r}: the category and the note are swapped"
     return None
-
-
-def made(program, cases):
-    return [program.call("make_expense", *case) for case in cases]
 
 
 def records_in(data):
@@ -177,33 +158,6 @@ def loads_missing(program):
              "Check os.path.exists(path) first, or catch FileNotFoundError with try and except, and give [].")
     if loaded != []:
         fail(f"load_expenses('no-such-file.json') gave back {show(loaded)}; with no file, expected [].")
-
-
-def answer_rows(run, answers):
-    """The console's lines, and the line on which each answer was typed (None when not found): the
-    console is the output with each answer put in where it was read."""
-    shown, printed = run.transcript, run.printed
-    where, at, out = [], 0, 0
-    for answer in answers[: run.reads]:
-        echo = at + len(os.path.commonprefix([shown[at:], printed[out:]]))
-        if not shown.startswith(answer + "\n", echo):
-            echo = shown.find(answer + "\n", at)
-            if echo < 0:
-                where.append(None)
-                continue
-        where.append(shown.count("\n", 0, echo))
-        out += echo - at
-        at = echo + len(answer) + 1
-    return shown.split("\n"), where
-
-
-def console(run, lines=14):
-    """The end of the run's console, where a long run goes wrong, indented under a sentence."""
-    rows = run.transcript.rstrip("\n").split("\n")
-    if len(rows) <= lines:
-        return indented(run.transcript, lines)
-    return ("    \u2026 (%d lines before)\n" % (len(rows) - lines + 1) +
-            indented("\n".join(rows[1 - lines:]), lines))
 
 
 @check("Expenses added are there again the next time the program starts")

@@ -8,6 +8,7 @@
 import os
 
 from kelvara_checklib import LearnerCrash, check, fail, has_number, indented, plain, same_number, show, words
+from _expenses import made
 from _menus import menu_of, answer_rows, console, said_after, ended_well, crashed, tried
 
 INPUT = "1\n12.50\nfood\nlunch\n2\n4\n"
@@ -16,10 +17,6 @@ QUIT = "4"
 
 
 # ---- The checks ---------------------------------------------------------------------------------------
-
-
-def made(program, cases):
-    return [program.call("make_expense", *case) for case in cases]
 
 
 def totals_of(program, cases):
