@@ -18,8 +18,11 @@
 #include <vector>
 
 #include "checkout/mock_checkout.hpp"
+#include "statistics.hpp"
 
 namespace {
+
+using namespace kelvara::bench;
 
 using Clock = std::chrono::steady_clock;
 using kelvara::MockCheckoutSession;
@@ -85,11 +88,6 @@ double requests_per_second(int clients, std::chrono::milliseconds run) {
         std::printf("  (%ld failed requests with %d clients)\n", failed.load(), clients);
     }
     return static_cast<double>(done) / std::chrono::duration<double>(run).count();
-}
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 double completion_visible_ms() {

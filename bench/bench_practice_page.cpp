@@ -43,8 +43,11 @@
 #include "app/practice/practice_card.hpp"
 #include "progress/progress.hpp"
 #include "runner/practice_runner.hpp"
+#include "statistics.hpp"
 
 namespace {
+
+using namespace kelvara::bench;
 
 using namespace kelvara;
 
@@ -54,37 +57,6 @@ constexpr int LATENESS_ROUNDS = 3;
 constexpr int TICK_MS = 10;
 constexpr int FLOOD_ROUNDS = 3;
 constexpr double FRAME_MS = 1000.0 / 60.0;
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
-}
-
-// The value below which `share` of `values` lie, interpolated between neighbours.
-double quantile(std::vector<double> values, double share) {
-    std::sort(values.begin(), values.end());
-    const double at = share * static_cast<double>(values.size() - 1);
-    const auto below = static_cast<std::size_t>(at);
-    const std::size_t above = std::min(below + 1, values.size() - 1);
-    return values[below] + (at - static_cast<double>(below)) * (values[above] - values[below]);
-}
-
-// "median (lower quartile-upper quartile)".
-std::string spread(const std::vector<double>& values, int decimals) {
-    char text[96];
-    std::snprintf(text, sizeof text, "%.*f (%.*f-%.*f)", decimals, median(values), decimals,
-                  quantile(values, 0.25), decimals, quantile(values, 0.75));
-    return text;
-}
-
-std::vector<double> pair_ratios(const std::vector<double>& a, const std::vector<double>& b) {
-    std::vector<double> ratios;
-    for (std::size_t i = 0; i < a.size() && i < b.size(); ++i) {
-        ratios.push_back(a[i] / b[i]);
-    }
-    return ratios;
-}
 
 // Page faults the calling thread has taken (a fault that copies a page shared with a forked child
 // also counts here).
@@ -423,12 +395,6 @@ std::vector<double> time_repaints(QWidget& root, bool forked_copy) {
     return times;
 }
 
-struct Target {
-    std::string what;
-    double value;
-    double limit;  // 0: reported only
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -465,9 +431,9 @@ int main(int argc, char** argv) {
 
         double load[3] = {};
         getloadavg(load, 3);
-        const std::vector<double> plain_ratios = pair_ratios(runs.plain, runs.bare);
-        const std::vector<double> sandbox_ratios = pair_ratios(runs.sandboxed, runs.bare_2);
-        const std::vector<double> limits_ratios = pair_ratios(runs.bare, runs.unlimited);
+        const std::vector<double> plain_ratios = round_ratios(runs.plain, runs.bare);
+        const std::vector<double> sandbox_ratios = round_ratios(runs.sandboxed, runs.bare_2);
+        const std::vector<double> limits_ratios = round_ratios(runs.bare, runs.unlimited);
         std::printf("practice run, %d rounds in turns: median (quartiles)%24s\n", PAIRS, "ms");
         std::printf("%-62s %20s\n", "bare python3 -I -c 'print(\"hi\")', started the same way",
                     spread(runs.bare, 1).c_str());

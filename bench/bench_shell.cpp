@@ -41,8 +41,11 @@
 #include "insights/achievements.hpp"
 #include "insights/practice.hpp"
 #include "progress/progress.hpp"
+#include "statistics.hpp"
 
 namespace {
+
+using namespace kelvara::bench;
 
 using namespace kelvara;
 
@@ -63,37 +66,6 @@ const char* const PROGRESS = R"({
   "xp": 45
 }
 )";
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
-}
-
-// The value below which `share` of `values` lie, interpolated between neighbours.
-double quantile(std::vector<double> values, double share) {
-    std::sort(values.begin(), values.end());
-    const double at = share * static_cast<double>(values.size() - 1);
-    const auto below = static_cast<std::size_t>(at);
-    const std::size_t above = std::min(below + 1, values.size() - 1);
-    return values[below] + (at - static_cast<double>(below)) * (values[above] - values[below]);
-}
-
-// "median  (quartiles low–high)".
-std::string spread(const std::vector<double>& values, int decimals) {
-    char text[96];
-    std::snprintf(text, sizeof text, "%.*f (%.*f-%.*f)", decimals, median(values), decimals,
-                  quantile(values, 0.25), decimals, quantile(values, 0.75));
-    return text;
-}
-
-// Each round's figure of `a` over the same round's figure of `b`.
-std::vector<double> round_ratios(const std::vector<double>& a, const std::vector<double>& b) {
-    std::vector<double> ratios;
-    for (std::size_t i = 0; i < a.size() && i < b.size(); ++i)
-        ratios.push_back(a[i] / b[i]);
-    return ratios;
-}
 
 std::int64_t monotonic_ns() {
     timespec now{};
@@ -330,12 +302,6 @@ RebuildTime time_rebuild(QWidget& root, Rebuild rebuild) {
     return RebuildTime{std::chrono::duration<double, std::milli>(finished - started).count(),
                        (cpu_finished - cpu_started) / 1e6};
 }
-
-struct Target {
-    std::string what;
-    double value;
-    double limit;
-};
 
 }  // namespace
 

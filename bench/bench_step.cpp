@@ -27,8 +27,11 @@
 #include "app/practice/step_view.hpp"
 #include "runner/practice_runner.hpp"
 #include "runner/trace.hpp"
+#include "statistics.hpp"
 
 namespace {
+
+using namespace kelvara::bench;
 
 using namespace kelvara;
 
@@ -44,31 +47,11 @@ const char* const LOOP =
     "    total += i\n"
     "    print(total)\n";
 
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
-}
-
-double quantile(std::vector<double> values, double share) {
-    std::sort(values.begin(), values.end());
-    const double at = share * static_cast<double>(values.size() - 1);
-    const auto below = static_cast<std::size_t>(at);
-    const std::size_t above = std::min(below + 1, values.size() - 1);
-    return values[below] + (at - static_cast<double>(below)) * (values[above] - values[below]);
-}
-
 double thread_cpu_ms() {
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1e6;
 }
-
-struct Target {
-    std::string what;
-    double value;
-    double limit;  // 0: reported only
-};
 
 // A trace of 10,000 steps, each changing one of 20 variables to a new value of 80 characters.
 Trace wide_trace() {

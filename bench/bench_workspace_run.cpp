@@ -19,8 +19,11 @@
 #include <vector>
 
 #include "runner/practice_runner.hpp"
+#include "statistics.hpp"
 
 namespace {
+
+using namespace kelvara::bench;
 
 using namespace kelvara;
 namespace fs = std::filesystem;
@@ -37,27 +40,6 @@ constexpr const char* PROGRAM =
     "    json.dump(notes, out)\n"
     "with open('notes.json') as saved:\n"
     "    print(json.load(saved)['title'])\n";
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
-}
-
-double quantile(std::vector<double> values, double share) {
-    std::sort(values.begin(), values.end());
-    const double at = share * static_cast<double>(values.size() - 1);
-    const auto below = static_cast<std::size_t>(at);
-    const std::size_t above = std::min(below + 1, values.size() - 1);
-    return values[below] + (at - static_cast<double>(below)) * (values[above] - values[below]);
-}
-
-std::string spread(const std::vector<double>& values, int decimals) {
-    char text[96];
-    std::snprintf(text, sizeof text, "%.*f (%.*f-%.*f)", decimals, median(values), decimals,
-                  quantile(values, 0.25), decimals, quantile(values, 0.75));
-    return text;
-}
 
 double timed_ms(PracticeRunner& runner, const RunRequest& request) {
     const auto start = std::chrono::steady_clock::now();
@@ -102,12 +84,6 @@ Series time_runs(PracticeRunner& runner, const fs::path& workspace, const fs::pa
     }
     return series;
 }
-
-struct Target {
-    std::string what;
-    double value;
-    double limit;  // 0: reported only
-};
 
 }  // namespace
 

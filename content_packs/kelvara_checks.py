@@ -42,8 +42,8 @@
 #   running NAME                        a --tests run starts the test NAME
 #   test STATUS NAME MESSAGE            one unittest test of a --tests run; STATUS is pass, fail, error
 #                                       or skip; MESSAGE is empty on a pass
-#   killed SIGNAL                       in the sandbox, the launcher between bubblewrap and the program
-#                                       says that SIGNAL killed the program
+#   killed SIGNAL                       in the sandbox, the small program between bubblewrap and this
+#                                       one (kelvara_signal_teller) says that SIGNAL killed it
 #   done
 #
 # The learner always sees their own error, never this file's frames, whatever the program does to

@@ -217,7 +217,7 @@ void read_harness_channel(const std::string& channel, const std::vector<Practice
         result.tests_stopped_in =
             report.test_running.empty() ? std::string("the first test") : std::move(report.test_running);
     }
-    // bubblewrap ends with 128 + N for a program killed by signal N; the launcher inside said which.
+    // bubblewrap ends with 128 + N for a program killed by signal N; the signal teller inside said which.
     if (report.killed_by && result.exit_code && *result.exit_code == 128 + *report.killed_by &&
         result.signal == 0) {
         result.signal = *report.killed_by;

@@ -69,7 +69,7 @@ struct ChannelReport {
     // A tests run: how many tests it found, and the one it was running last.
     std::optional<std::size_t> tests_found;
     std::string test_running;
-    // Inside the sandbox, the signal that killed the program, as the launcher there saw it.
+    // Inside the sandbox, the signal that killed the program, as the signal teller there saw it.
     std::optional<int> killed_by;
     bool started = false;
     bool checks_started = false;

@@ -285,14 +285,14 @@ void bind_harness_modules(std::vector<std::string>& sandbox_argv, const fs::path
     sandbox_argv.insert(end, {"--remount-ro", HARNESS_FOLDER_MOUNT});
 }
 
-// In the sandbox, the program runs under the launcher, which tells the channel the signal that killed
+// In the sandbox, the program runs under a small program that tells the channel the signal that killed
 // it (bubblewrap's own exit status cannot tell a signal from an exit status above 128): bound beside
 // the harness, it goes before the program on the command line that ends `sandbox_argv`.
 void add_signal_teller(std::vector<std::string>& sandbox_argv) {
-    bind_beside_harness(sandbox_argv, launcher_path());
-    sandbox_argv.insert(sandbox_argv.end(), {std::string(HARNESS_FOLDER_MOUNT) + "/" +
-                                                 fs::path(launcher_path()).filename().string(),
-                                             "--tell-signal=3", "--"});
+    bind_beside_harness(sandbox_argv, signal_teller_path());
+    sandbox_argv.insert(
+        sandbox_argv.end(),
+        {std::string(HARNESS_FOLDER_MOUNT) + "/" + fs::path(signal_teller_path()).filename().string(), "3"});
 }
 
 // Completes `launch` for a run in `workspace` (the real one or a copy), with `python_arguments` (the

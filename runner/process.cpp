@@ -38,6 +38,23 @@ constexpr std::size_t CHANNEL_BYTES = 1u << 20;
 constexpr std::chrono::milliseconds DRAIN_GRACE{200};
 // The small program that starts every run's program (see runner/launcher/launcher_main.cpp).
 constexpr const char* LAUNCHER = "kelvara_launcher";
+// The one that tells the signal that killed a program in the sandbox (runner/signal_teller/).
+constexpr const char* SIGNAL_TELLER = "kelvara_signal_teller";
+
+// A helper program beside the executable, as installed; else `built`, the build tree's (tests,
+// benchmarks). Named in the error when neither is there.
+std::string helper_path(const char* name, const char* built) {
+    std::error_code error;
+    const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
+    const std::string beside = error ? std::string() : (executable.parent_path() / name).string();
+    if (!beside.empty() && ::access(beside.c_str(), X_OK) == 0) {
+        return beside;
+    }
+    if (built != nullptr && ::access(built, X_OK) == 0) {
+        return built;
+    }
+    return beside.empty() ? std::string(name) : beside;
+}
 
 class Fd {
 public:
@@ -146,20 +163,20 @@ rlim_t processes_of_user(uid_t uid) {
 }  // namespace
 
 const std::string& launcher_path() {
-    static const std::string path = [] {
-        std::error_code error;
-        const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
-        const std::string beside = error ? std::string() : (executable.parent_path() / LAUNCHER).string();
-        if (!beside.empty() && ::access(beside.c_str(), X_OK) == 0) {
-            return beside;
-        }
 #ifdef KELVARA_LAUNCHER_BUILT
-        if (::access(KELVARA_LAUNCHER_BUILT, X_OK) == 0) {
-            return std::string(KELVARA_LAUNCHER_BUILT);
-        }
+    static const std::string path = helper_path(LAUNCHER, KELVARA_LAUNCHER_BUILT);
+#else
+    static const std::string path = helper_path(LAUNCHER, nullptr);
 #endif
-        return beside.empty() ? std::string(LAUNCHER) : beside;
-    }();
+    return path;
+}
+
+const std::string& signal_teller_path() {
+#ifdef KELVARA_SIGNAL_TELLER_BUILT
+    static const std::string path = helper_path(SIGNAL_TELLER, KELVARA_SIGNAL_TELLER_BUILT);
+#else
+    static const std::string path = helper_path(SIGNAL_TELLER, nullptr);
+#endif
     return path;
 }
 

@@ -40,6 +40,9 @@ enum class Stream { Out, Err, Channel };
 // The launcher that starts every run's program: beside the executable, as installed; else the one of
 // the build tree (tests, benchmarks). Named in the error when neither is there.
 const std::string& launcher_path();
+// The program that runs between bubblewrap and the learner's program and tells the channel the signal
+// that killed it; found as the launcher is.
+const std::string& signal_teller_path();
 
 // Follows a run as it goes, on the thread that runs it.
 class ProcessWatcher {

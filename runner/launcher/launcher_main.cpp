@@ -3,29 +3,21 @@
 //
 //   kelvara_launcher [--parent=PID] [--report=FD] [--join=FD]... [--reaper] [--rlimit=NAME:SOFT:HARD]...
 //                    [--chdir=FOLDER] -- PROGRAM [ARGUMENT]...
-//   kelvara_launcher --tell-signal=FD -- PROGRAM [ARGUMENT]...
 //
 // It ends with the application (--parent), joins the run's cgroups (each --join an open cgroup.procs
 // file), stays as the run's reaper (--reaper), sets the program's limits and executes the program with
 // the environment it was given. Whatever goes wrong before the program runs is written as an errno
 // value to the report descriptor, which the program's exec closes: the application reads either that
 // or the end of file.
-//
-// With --tell-signal it runs inside the sandbox, between bubblewrap and the program: bubblewrap ends
-// with 128 + N for a program killed by signal N, which reads as an ordinary exit status, so this waits
-// for the program and, when a signal ended it, writes "killed <tab> N" as a line of the harness's
-// channel (FD), then ends as the program ended.
 
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
@@ -50,7 +42,6 @@ struct Options {
     bool reaper = false;
     std::vector<Limit> limits;
     const char* folder = nullptr;
-    int tell_signal = -1;
     char** program = nullptr;
 };
 
@@ -123,8 +114,6 @@ bool parse(int argc, char** argv, Options& options) {
                 return false;
             }
             options.limits.push_back(limit);
-        } else if (argument.starts_with("--tell-signal=") && number(value_of("--tell-signal="), value)) {
-            options.tell_signal = static_cast<int>(value);
         } else if (argument.starts_with("--chdir=")) {
             options.folder = argv[i] + std::strlen("--chdir=");
         } else {
@@ -141,32 +130,6 @@ bool parse(int argc, char** argv, Options& options) {
     ::_exit(127);
 }
 
-// Runs the program as a child, tells the channel `fd` the signal that ended it, if one did, and ends
-// as it ended.
-[[noreturn]] void run_and_tell_signal(int fd, char** program) {
-    const pid_t child = ::fork();
-    if (child < 0) {
-        ::_exit(127);
-    }
-    if (child == 0) {
-        ::execve(program[0], program, environ);
-        ::_exit(127);
-    }
-    int status = 0;
-    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
-    if (WIFSIGNALED(status)) {
-        // A line of its own, whatever the program was writing when it was killed.
-        char line[32];
-        const int length = std::snprintf(line, sizeof line, "\nkilled\t%d\n", WTERMSIG(status));
-        if (length > 0) {
-            [[maybe_unused]] const ssize_t told = ::write(fd, line, static_cast<std::size_t>(length));
-        }
-        ::_exit(128 + WTERMSIG(status));
-    }
-    ::_exit(WIFEXITED(status) ? WEXITSTATUS(status) : 127);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -175,13 +138,9 @@ int main(int argc, char** argv) {
         // Named only to those who start it by hand; the application always passes a report descriptor.
         static constexpr char USAGE[] =
             "usage: kelvara_launcher [--parent=PID] [--report=FD] [--join=FD]... [--reaper]\n"
-            "       [--rlimit=NAME:SOFT:HARD]... [--chdir=FOLDER] -- PROGRAM [ARGUMENT]...\n"
-            "       kelvara_launcher --tell-signal=FD -- PROGRAM [ARGUMENT]...\n";
+            "       [--rlimit=NAME:SOFT:HARD]... [--chdir=FOLDER] -- PROGRAM [ARGUMENT]...\n";
         [[maybe_unused]] const ssize_t shown = ::write(2, USAGE, sizeof USAGE - 1);
         fail(options.report, EINVAL);
-    }
-    if (options.tell_signal >= 0) {
-        run_and_tell_signal(options.tell_signal, options.program);
     }
     const int report = options.report;
     if (report >= 0 && ::fcntl(report, F_SETFD, FD_CLOEXEC) != 0) {

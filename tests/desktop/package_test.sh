@@ -42,6 +42,7 @@ dpkg-deb -x "$deb" "$root"
 [ "$(readlink "$root/usr/bin/kelvara")" = "../lib/kelvara/kelvara" ] || fail "/usr/bin/kelvara is not a link to ../lib/kelvara/kelvara"
 [ -x "$root/usr/lib/kelvara/kelvara" ] || fail "no program in /usr/lib/kelvara"
 [ -x "$root/usr/lib/kelvara/kelvara_launcher" ] || fail "no launcher of practice runs in /usr/lib/kelvara"
+[ -x "$root/usr/lib/kelvara/kelvara_signal_teller" ] || fail "no signal teller of practice runs in /usr/lib/kelvara"
 [ -f "$root/usr/lib/kelvara/editor/libkelvara_editor.so" ] || fail "no code editor library in /usr/lib/kelvara/editor"
 diff -r --exclude=__pycache__ --exclude=checks "$source/content_packs" "$root/usr/lib/kelvara/content_packs" ||
     fail "/usr/lib/kelvara/content_packs differs from the source's content_packs"

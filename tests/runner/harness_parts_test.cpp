@@ -158,8 +158,8 @@ TEST(HarnessParts, TheHarnessItselfNamesAMissingModule) {
     }
 }
 
-// In the sandbox the harness's folder holds the files the run needs (and the launcher that tells a
-// signal that killed the program) and nothing else, and no file can be added to it.
+// In the sandbox the harness's folder holds the files the run needs (and the program that tells the
+// signal that killed the learner's) and nothing else, and no file can be added to it.
 TEST(HarnessParts, TheSandboxShowsOnlyTheModulesARunNeedsReadOnly) {
     const HarnessCopy copy("");
     RunnerSettings settings = RunnerSettings::defaults();
@@ -180,12 +180,12 @@ TEST(HarnessParts, TheSandboxShowsOnlyTheModulesARunNeedsReadOnly) {
         Kind kind;
         std::string files;
     } cases[] = {
-        {Kind::Plain, "['kelvara_checks.py', 'kelvara_errors.py', 'kelvara_launcher']\n"},
+        {Kind::Plain, "['kelvara_checks.py', 'kelvara_errors.py', 'kelvara_signal_teller']\n"},
         {Kind::Checked,
          "['kelvara_check_run.py', 'kelvara_checklib.py', 'kelvara_checks.py', 'kelvara_errors.py', "
-         "'kelvara_launcher']\n"},
+         "'kelvara_signal_teller']\n"},
         {Kind::Workspace,
-         "['kelvara_checks.py', 'kelvara_errors.py', 'kelvara_launcher', 'kelvara_workspace.py']\n"},
+         "['kelvara_checks.py', 'kelvara_errors.py', 'kelvara_signal_teller', 'kelvara_workspace.py']\n"},
     };
     for (const auto& [kind, files] : cases) {
         SCOPED_TRACE(files);

@@ -324,7 +324,7 @@ INSTANTIATE_TEST_SUITE_P(All, MemoryCap, ::testing::Bool(),
 
 // ---- A program killed by a signal reads as killed, in the sandbox too --------------------------------
 
-// bubblewrap ends with 128 + N for a program killed by signal N; the launcher inside tells them apart.
+// bubblewrap ends with 128 + N for a program killed by signal N; the signal teller inside tells them apart.
 class SignalDeath : public ::testing::TestWithParam<bool> {};
 
 TEST_P(SignalDeath, IsToldApartFromAnExitStatusAbove128) {
