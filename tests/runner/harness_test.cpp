@@ -541,6 +541,16 @@ public:
         if (signals_.empty()) {
             return std::nullopt;
         }
+        // What the program printed before the signal's line is in the output pipe by now, though the
+        // line may have come in the same read as an earlier one: take it.
+        for (pollfd ready{out_, POLLIN, 0}; ::poll(&ready, 1, 0) > 0 && (ready.revents & POLLIN) != 0;) {
+            char buffer[4096];
+            const ssize_t got = ::read(out_, buffer, sizeof buffer);
+            if (got <= 0) {
+                break;
+            }
+            output_.append(buffer, std::size_t(got));
+        }
         const ChannelSignal signal = signals_.front();
         signals_.pop_front();
         return signal;
