@@ -37,6 +37,17 @@ bench: deps
 		"$$b" > $(BENCH_BUILD)/last.log 2>&1 || status=1; \
 		cat $(BENCH_BUILD)/last.log; cat $(BENCH_BUILD)/last.log >> $(BENCH_BUILD)/bench.log; \
 	done; \
+	if [ "$$(id -u)" = 0 ]; then \
+		id -u kelvara-ci >/dev/null 2>&1 || useradd --create-home --shell /usr/sbin/nologin kelvara-ci; \
+		home=$$(getent passwd kelvara-ci | cut -d: -f6); scratch=$$(runuser -u kelvara-ci -- mktemp -d); \
+		for b in practice_page workspace_run; do \
+			echo "== kelvara_bench_$$b again as an ordinary user (kelvara-ci), as learners run it"; \
+			runuser -u kelvara-ci -- env -i HOME="$$home" TMPDIR="$$scratch" LANG=C.UTF-8 QT_QPA_PLATFORM=offscreen \
+				PATH=/usr/local/bin:/usr/bin:/bin $(BENCH_BUILD)/bench/kelvara_bench_$$b > $(BENCH_BUILD)/last.log 2>&1 || status=1; \
+			sed 's/^/[kelvara-ci] /' $(BENCH_BUILD)/last.log | tee -a $(BENCH_BUILD)/bench.log; \
+		done; \
+		rm -rf "$$scratch"; \
+	fi; \
 	echo "== The checks' mutation report: the share of small faults in each reference solution they catch"; \
 	$(BENCH_BUILD)/tests/kelvara_check_manifest content_packs/files-and-folders.json > $(BENCH_BUILD)/check_manifest.json && \
 	python3 -B tests/content/mutants.py --manifest $(BENCH_BUILD)/check_manifest.json > $(BENCH_BUILD)/last.log 2>&1 || status=1; \
