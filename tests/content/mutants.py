@@ -4,8 +4,9 @@
     (also --max N mutants per exercise, --timeout S, --reference PATH, --all-strings, --list)
 
 KEY picks exercises as tests/content/check_gate.py does ("lessons/functions", "projects/quiz-game",
-"lessons"; none: all of them), and their checks come from the same place. The reference solution is
-tests/content/solutions/<KEY>/right/reference.py, for a project the folder right/reference/. Each mutant
+"lessons", "exercises/loops"; none: all of them), and their checks come from the same place. The
+reference solution is tests/content/solutions/<KEY>/right/reference.py (a practice exercise's too: one
+of its right solutions), for a project the folder right/reference/. Each mutant
 is the reference with one small change (a compared operator flipped, an integer one more or one less, a
 statement replaced by `pass`, an if/else's branches swapped by negating its test, `return X` made
 `print(X)`, a string's case changed, `and`/`or` or `+`/`-` exchanged); it is caught when the exercise's
