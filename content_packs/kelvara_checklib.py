@@ -472,11 +472,12 @@ def _shown_lines(text):
     return rows
 
 
-def check_prediction(program, printed):
+def check_prediction(program, printed, why=None):
     """The check of a "predict the output" exercise, whose program starts with prediction = \"\"\"...\"\"\":
     passes when the learner's prediction is `printed`, what the exercise's program prints, line for
     line (blank lines at its two ends and spaces at the ends of lines aside), and the program below
-    it still prints that; else fails with the first line that differs."""
+    it still prints that; else fails with the first line that differs. `why` maps the number of a line
+    of `printed` (from 1) to a sentence that explains it, shown when that line is predicted wrong."""
     wanted = _shown_lines(printed)
     if not program.has("prediction"):
         fail('Your program has no prediction = """ """ at its top any more: put it back, and write '
@@ -507,12 +508,15 @@ def check_prediction(program, printed):
                            "given, unless sep= says otherwise.")
             elif mine.strip("\"'") == real or mine.replace("'", "").replace('"', "") == real:
                 mistake = "print() shows text without its quotes."
+            elif why and number in why:
+                mistake = why[number]
             fail("Line %d of your prediction is\n    %s\nbut the program prints\n    %s" % (number, mine, real),
                  mistake)
     if len(got) < len(wanted):
         fail("Your prediction has %d line%s, and the program prints %d: after\n    %s\nit prints\n    %s" % (
             len(got), "" if len(got) == 1 else "s", len(wanted), got[-1], wanted[len(got)]),
-             "Each print() starts a new line, and a loop prints once each time round.")
+             (why or {}).get(len(got) + 1, "Each print() starts a new line, and a loop prints once each "
+                                           "time round."))
     fail("Your prediction has %d lines, and the program prints only %d: it prints nothing after\n    %s" % (
         len(got), len(wanted), wanted[-1] if wanted else "(nothing)"))
 
