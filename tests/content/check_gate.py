@@ -121,14 +121,19 @@ def exercise_items(root=EXERCISES):
             path = os.path.join(folder, "checks.py")
             if name == "notes" or not os.path.isfile(path):
                 continue
-            checks, given = run_checks.checks_of_file(path)
-            with open(os.path.join(folder, "exercise.json"), encoding="utf-8") as text:
-                described = json.load(text)
-            with open(os.path.join(folder, "starter.py"), encoding="utf-8") as text:
-                starter = text.read()
-            items["exercises/%s/%s" % (lesson, name)] = {
-                "checks": checks, "check_file": path, "input": described.get("input", given),
-                "starter": {"main.py": starter}, "kind": described.get("kind")}
+            key = "exercises/%s/%s" % (lesson, name)
+            try:
+                checks, given = run_checks.checks_of_file(path)
+                with open(os.path.join(folder, "exercise.json"), encoding="utf-8") as text:
+                    described = json.load(text)
+                with open(os.path.join(folder, "starter.py"), encoding="utf-8") as text:
+                    starter = text.read()
+            except BaseException as error:  # the exercise's own fault, which scripts/exercises.py names
+                items[key] = {"checks": [], "check_file": path, "input": "",
+                              "problem": "%s: does not load (%s: %s)" % (key, type(error).__name__, error)}
+                continue
+            items[key] = {"checks": checks, "check_file": path, "input": described.get("input", given),
+                          "starter": {"main.py": starter}, "kind": described.get("kind")}
     return items
 
 
@@ -265,6 +270,20 @@ def cases_of(key, items):
     return cases
 
 
+def selected(exercises, keys):
+    """The exercises that `keys` name: an exercise itself, a folder of them ("lessons", "exercises/loops"),
+    or a practice exercise by its number ("exercises/loops/02"). A key that names none stops the run."""
+    chosen = []
+    for key in keys:
+        key = key.rstrip("/")
+        found = [e for e in exercises if e == key or e.startswith(key + "/") or
+                 key.startswith("exercises/") and e.startswith(key + "-")]
+        if not found:
+            raise SystemExit("no exercise is %r" % key)
+        chosen += [e for e in found if e not in chosen]
+    return sorted(chosen)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("keys", nargs="*")
@@ -274,10 +293,14 @@ def main():
     items = read_manifest(options.manifest) if options.manifest else manifest_from_files()
     exercises = sorted({re.sub(r"/\d+$", "", key) for key in items})
     if options.keys:
-        exercises = [e for e in exercises if any(e == k or e.startswith(k.rstrip("/") + "/") for k in options.keys)]
+        exercises = selected(exercises, options.keys)
     problems = []
     with concurrent.futures.ThreadPoolExecutor(options.jobs) as pool:
         for exercise in exercises:
+            if items.get(exercise, {}).get("problem"):
+                print("%-45s %s" % (exercise, "does not load"))
+                problems.append(items[exercise]["problem"])
+                continue
             cases = cases_of(exercise, items)
             results = list(pool.map(lambda case: (case, case.run()), cases))
             found = [p for p in (case.problem(result) for case, result in results) if p]
