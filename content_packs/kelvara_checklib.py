@@ -307,7 +307,11 @@ class Program:
         """The program's syntax tree (the ast module's), for the rare check on how the code is written
         that its task asks for in so many words."""
         if self._tree is None:
-            self._tree = _ast.parse(self.source)
+            try:
+                self._tree = _ast.parse(self.source)
+            except (SyntaxError, ValueError):
+                fail("Python cannot read your program, so the check cannot look at how it is written: mend "
+                     "the error that Run shows first.")
         return self._tree
 
     _tree = None
@@ -503,7 +507,7 @@ def check_prediction(program, printed, why=None):
             mistake = None
             if mine.lower() == real.lower():
                 mistake = "Look at the capital letters: Python prints each letter as the text holds it."
-            elif " ".join(mine.split()) == " ".join(real.split()):
+            elif mine.replace(" ", "") == real.replace(" ", ""):
                 mistake = ("Look at the spaces: print() puts exactly one space between the values it is "
                            "given, unless sep= says otherwise.")
             elif mine.strip("\"'") == real or mine.replace("'", "").replace('"', "") == real:
