@@ -1,0 +1,19 @@
+# wrong: takes json.dumps() to give a dict
+# fails: Your prediction is exactly
+# says: gives text, a str
+prediction = """{"item": "tea", "paid": false, "note": null, "sizes": [1, 2]}
+dict True
+False None 2
+True dict
+{'price': 1.5, 'count': '2'}"""
+
+import json
+
+order = {"item": "tea", "paid": False, "note": None, "sizes": [1, 2]}
+text = json.dumps(order)
+print(text)
+print(type(text).__name__, len(text) > 10)
+again = json.loads(text)
+print(again["paid"], again["note"], again["sizes"][1])
+print(again == order, type(again).__name__)
+print(json.loads('{"price": 1.50, "count": "2"}'))
