@@ -476,12 +476,26 @@ def _shown_lines(text):
     return rows
 
 
-def check_prediction(program, printed, why=None):
+def _statements(source):
+    """The statements of a program other than its prediction, as Python reads them (comments and
+    layout left out), or None when Python cannot read it."""
+    try:
+        tree = _ast.parse(source)
+    except (SyntaxError, ValueError):
+        return None
+    return [_ast.dump(node) for node in tree.body
+            if not (isinstance(node, _ast.Assign) and any(isinstance(target, _ast.Name) and target.id == "prediction"
+                                                          for target in node.targets))]
+
+
+def check_prediction(program, printed, why=None, given=None):
     """The check of a "predict the output" exercise, whose program starts with prediction = \"\"\"...\"\"\":
     passes when the learner's prediction is `printed`, what the exercise's program prints, line for
     line (blank lines at its two ends and spaces at the ends of lines aside), and the program below
     it still prints that; else fails with the first line that differs. `why` maps the number of a line
-    of `printed` (from 1) to a sentence that explains it, shown when that line is predicted wrong."""
+    of `printed` (from 1) to a sentence that explains it, shown when that line is predicted wrong.
+    `given`, the program as the exercise gives it (without the prediction), makes the check also
+    refuse a program that was changed, even where the change prints the same."""
     wanted = _shown_lines(printed)
     if not program.has("prediction"):
         fail('Your program has no prediction = """ """ at its top any more: put it back, and write '
@@ -490,6 +504,11 @@ def check_prediction(program, printed, why=None):
     if not isinstance(predicted, str):
         fail("Your prediction is %s, not text: write it between the triple quotes of "
              'prediction = """ """.' % show(predicted))
+    if given is not None and _statements(program.source) != _statements(given):
+        fail("The program below your prediction is not the one the exercise gives, so what it prints says "
+             "nothing about your prediction.",
+             "Put the program back as it was given (start the exercise again to see it), and change only "
+             "the text between the triple quotes.")
     if _shown_lines(program.printed) != wanted:
         fail("The program below your prediction no longer prints what it printed at the start: it "
              "printed\n%s\nThe exercise is to predict what the program prints, without changing it." %

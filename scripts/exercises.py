@@ -173,6 +173,8 @@ def check_exercise(exercise, shown, problems):
     if "checks.py" in names:
         check_checks(os.path.join(path, "checks.py"), shown + "/checks.py", given if "input" in data else None,
                      problems)
+    if kind == "predict" and "checks.py" in names and "starter.py" in names:
+        check_given_program(path, shown, problems)
 
 
 def check_starter(path, where, kind, given, problems):
@@ -234,6 +236,34 @@ def check_checks(path, where, given, problems):
         problems.append("%s: INPUT must end with a line break" % where)
     if given is not None and check_input and check_input != given:
         problems.append("%s: INPUT differs from the 'input' of exercise.json; give it in one place" % where)
+
+
+def statements(code):
+    """A program's statements other than its prediction, as Python reads them, or None."""
+    try:
+        tree = ast.parse(code)
+    except (SyntaxError, ValueError):
+        return None
+    return [ast.dump(node) for node in tree.body
+            if not (isinstance(node, ast.Assign) and any(isinstance(t, ast.Name) and t.id == "prediction"
+                                                         for t in node.targets))]
+
+
+def check_given_program(path, shown, problems):
+    """A predict exercise's checks that keep the program as the exercise gives it, in PROGRAM, keep the
+    starter's."""
+    with open(os.path.join(path, "checks.py"), encoding="utf-8") as text:
+        try:
+            tree = ast.parse(text.read())
+        except (SyntaxError, ValueError):
+            return
+    for node in tree.body:
+        if isinstance(node, ast.Assign) and any(isinstance(t, ast.Name) and t.id == "PROGRAM" for t in node.targets) \
+                and isinstance(node.value, ast.Constant) and isinstance(node.value.value, str):
+            with open(os.path.join(path, "starter.py"), encoding="utf-8") as text:
+                starter = text.read()
+            if statements(node.value.value) != statements(starter):
+                problems.append("%s/checks.py: PROGRAM is not the program of starter.py" % shown)
 
 
 def check_note(path, where, problems):

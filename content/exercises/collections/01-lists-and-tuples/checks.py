@@ -2,6 +2,22 @@
 
 from kelvara_checklib import check, check_prediction
 
+# The program below the prediction, as the exercise gives it.
+PROGRAM = """\
+fruits = ["fig", "kiwi", "plum", "pear"]
+print(fruits[1], fruits[-1])
+print(fruits[1:3])
+fruits.append("lime")
+print(len(fruits), fruits[-1])
+stock = {"fig": 3, "kiwi": 0}
+print(stock.get("plum", 0), stock["fig"])
+point = (2, 5)
+x, y = point
+print(x + y, point)
+for name, count in stock.items():
+    print(name, count)
+"""
+
 PRINTED = """kiwi pear
 ['kiwi', 'plum']
 5 lime
@@ -26,4 +42,4 @@ WHY = {
 
 @check("Your prediction is what the program prints")
 def prediction(program):
-    check_prediction(program, PRINTED, WHY)
+    check_prediction(program, PRINTED, WHY, PROGRAM)

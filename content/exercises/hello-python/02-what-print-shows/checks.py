@@ -2,6 +2,16 @@
 
 from kelvara_checklib import check, check_prediction
 
+# The program below the prediction, as the exercise gives it.
+PROGRAM = """\
+print("Apples:", 3 + 4)
+print("Half of 9 is", 9 / 2)
+print(7 * 2, "legs")
+# print("Nobody sees this line")
+print("10 % 3 is", 10 % 3)
+print(len("hi there"))
+"""
+
 PRINTED = "Apples: 7\nHalf of 9 is 4.5\n14 legs\n10 % 3 is 1\n8\n"
 WHY = {
     1: "print() works out 3 + 4 first and shows 7, after the text and one space.",
@@ -15,4 +25,4 @@ WHY = {
 
 @check("Your prediction is what the program prints")
 def prediction(program):
-    check_prediction(program, PRINTED, WHY)
+    check_prediction(program, PRINTED, WHY, PROGRAM)

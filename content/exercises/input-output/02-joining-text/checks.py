@@ -2,6 +2,19 @@
 
 from kelvara_checklib import check, check_prediction
 
+# The program below the prediction, as the exercise gives it.
+PROGRAM = """\
+first = "Sun"
+second = "flower"
+print(first + second)
+print(first, second)
+print(first + " " + second + "!")
+print("3" + "4", 3 + 4)
+word = "ha"
+print(word + word + word)
+print("first")
+"""
+
 PRINTED = "Sunflower\nSun flower\nSun flower!\n34 7\nhahaha\nfirst\n"
 WHY = {
     1: "+ glues two texts with nothing between them: Sun and flower make Sunflower.",
@@ -15,4 +28,4 @@ WHY = {
 
 @check("Your prediction is what the program prints")
 def prediction(program):
-    check_prediction(program, PRINTED, WHY)
+    check_prediction(program, PRINTED, WHY, PROGRAM)

@@ -2,6 +2,16 @@
 
 from kelvara_checklib import check, check_prediction
 
+# The program below the prediction, as the exercise gives it.
+PROGRAM = """\
+print(7 / 2, 7 // 2, 7 % 2)
+print(10 - 2 * 3, (10 - 2) * 3)
+print(-7 // 2, 9 % 4)
+print(int("12") + 3, float("2.5") * 2)
+print(round(3.14159, 2), round(3.7))
+print(6 / 2)
+"""
+
 PRINTED = "3.5 3 1\n4 24\n-4 1\n15 5.0\n3.14 4\n3.0\n"
 WHY = {
     1: "7 / 2 is 3.5, 7 // 2 drops what is left over, 3, and 7 % 2 is that remainder, 1.",
@@ -17,4 +27,4 @@ WHY = {
 
 @check("Your prediction is what the program prints")
 def prediction(program):
-    check_prediction(program, PRINTED, WHY)
+    check_prediction(program, PRINTED, WHY, PROGRAM)

@@ -1,6 +1,6 @@
 # wrong: changes the program so that it prints the prediction
 # fails: Your prediction
-# says: no longer prints what it printed
+# says: not the one the exercise gives
 prediction = """
 fig pear
 """

@@ -1,6 +1,6 @@
 # wrong: changes the program to print the prediction
 # fails: Your prediction
-# says: no longer prints
+# says: not the one the exercise gives
 prediction = """
 Apples: 3 + 4
 """
