@@ -1,0 +1,24 @@
+# Predict the output: the learner writes between the quotes of `prediction` what the program below it
+# prints, and the check compares it with what the program prints, line for line.
+
+from kelvara_checklib import check, check_prediction
+
+PRINTS = """\
+30
+WARNING: refused 20, the balance is 10
+10
+ERROR: the machine is out of notes
+"""
+
+# Why the program prints the lines that are easy to predict otherwise (by line number, from 1).
+WHY = {
+    1: 'The level is WARNING, so logging.debug() and logging.info() show nothing: only what print() shows, 30, is left of the first call.',
+    2: '20 is more than the balance of 10, so logging.warning() runs, and a warning is at the level WARNING: it is shown, as the format says, its level, a colon and the message with each %s filled in.',
+    3: 'After its warning, the second call returns the balance as it was, 10.',
+    4: 'An error is more serious than a warning, so it is shown too.',
+}
+
+
+@check("Your prediction is exactly what the program prints")
+def predicted(program):
+    check_prediction(program, PRINTS, WHY)
