@@ -1,0 +1,47 @@
+# right: two stable sorts, first by word, then by count; main(arguments=None) for tests
+import argparse
+
+
+def read_words(filename):
+    words = []
+    with open(filename, encoding="utf-8") as file:
+        for line in file:
+            for word in line.split():
+                cleaned = word.strip('.,!?;:"\'()').lower()
+                if cleaned != "":
+                    words.append(cleaned)
+    return words
+
+
+def count_words(words):
+    counts = {}
+    for word in words:
+        if word in counts:
+            counts[word] += 1
+        else:
+            counts[word] = 1
+    return counts
+
+
+def top_words(counts, n):
+    pairs = sorted(counts.items())
+    pairs = sorted(pairs, key=lambda pair: pair[1], reverse=True)
+    return pairs[:n]
+
+
+def main(arguments=None):
+    parser = argparse.ArgumentParser()
+    parser.add_argument("file")
+    parser.add_argument("--top", type=int, default=3)
+    options = parser.parse_args(arguments)
+    try:
+        counts = count_words(read_words(options.file))
+    except FileNotFoundError:
+        print("There is no file called", options.file)
+        return
+    for word, count in top_words(counts, options.top):
+        print(word, count)
+
+
+if __name__ == "__main__":
+    main()
