@@ -3,6 +3,34 @@
 
 from kelvara_checklib import check, check_prediction
 
+# The program below the prediction, as the exercise gives it.
+PROGRAM = """\
+class Vehicle:
+    def __init__(self, name):
+        self.name = name
+
+    def wheels(self):
+        return 4
+
+    def describe(self):
+        return self.name + " has " + str(self.wheels()) + " wheels"
+
+
+class Bike(Vehicle):
+    def wheels(self):
+        return 2
+
+
+class Tandem(Bike):
+    def describe(self):
+        return super().describe() + " and two seats"
+
+
+for thing in [Vehicle("Van"), Bike("BMX"), Tandem("Duo")]:
+    print(thing.describe())
+print(isinstance(Tandem("T"), Vehicle), isinstance(Vehicle("V"), Bike))
+"""
+
 PRINTS = """\
 Van has 4 wheels
 BMX has 2 wheels
@@ -21,4 +49,4 @@ WHY = {
 
 @check("Your prediction is exactly what the program prints")
 def predicted(program):
-    check_prediction(program, PRINTS, WHY)
+    check_prediction(program, PRINTS, WHY, given=PROGRAM)

@@ -3,6 +3,16 @@
 
 from kelvara_checklib import check, check_prediction
 
+# The program below the prediction, as the exercise gives it.
+PROGRAM = """\
+words = ["apple", "kiwi", "avocado", "fig"]
+print([len(w) for w in words])
+print([w.upper() for w in words if len(w) > 4])
+print({w[0]: w for w in words})
+print([(i, w) for i, w in enumerate(words) if i % 2 == 1])
+print(sum(len(w) for w in words if "i" in w))
+"""
+
 PRINTS = """\
 [5, 4, 7, 3]
 ['APPLE', 'AVOCADO']
@@ -23,4 +33,4 @@ WHY = {
 
 @check("Your prediction is exactly what the program prints")
 def predicted(program):
-    check_prediction(program, PRINTS, WHY)
+    check_prediction(program, PRINTS, WHY, given=PROGRAM)

@@ -3,6 +3,25 @@
 
 from kelvara_checklib import check, check_prediction
 
+# The program below the prediction, as the exercise gives it.
+PROGRAM = """\
+def doubled(text):
+    try:
+        number = int(text)
+        return number * 2
+    except ValueError:
+        print("Not a number:", text)
+        return 0
+    finally:
+        print("Checked", text)
+
+
+print(doubled("21"))
+print(doubled("abc"))
+total = doubled("5") + doubled("x")
+print("Total:", total)
+"""
+
 PRINTS = """\
 Checked 21
 42
@@ -30,4 +49,4 @@ WHY = {
 
 @check("Your prediction is exactly what the program prints")
 def predicted(program):
-    check_prediction(program, PRINTS, WHY)
+    check_prediction(program, PRINTS, WHY, given=PROGRAM)

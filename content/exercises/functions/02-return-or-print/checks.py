@@ -3,6 +3,23 @@
 
 from kelvara_checklib import check, check_prediction
 
+# The program below the prediction, as the exercise gives it.
+PROGRAM = """\
+def double(number):
+    return number * 2
+
+
+def show_double(number):
+    print("Double:", number * 2)
+
+
+result = double(4)
+print(result + 1)
+other = show_double(5)
+print(other)
+print(double(double(3)))
+"""
+
 PRINTS = """\
 9
 Double: 10
@@ -21,4 +38,4 @@ WHY = {
 
 @check("Your prediction is exactly what the program prints")
 def predicted(program):
-    check_prediction(program, PRINTS, WHY)
+    check_prediction(program, PRINTS, WHY, given=PROGRAM)

@@ -3,6 +3,20 @@
 
 from kelvara_checklib import check, check_prediction
 
+# The program below the prediction, as the exercise gives it.
+PROGRAM = """\
+import json
+
+order = {"item": "tea", "paid": False, "note": None, "sizes": [1, 2]}
+text = json.dumps(order)
+print(text)
+print(type(text).__name__, len(text) > 10)
+again = json.loads(text)
+print(again["paid"], again["note"], again["sizes"][1])
+print(again == order, type(again).__name__)
+print(json.loads('{"price": 1.50, "count": "2"}'))
+"""
+
 PRINTS = """\
 {"item": "tea", "paid": false, "note": null, "sizes": [1, 2]}
 str True
@@ -23,4 +37,4 @@ WHY = {
 
 @check("Your prediction is exactly what the program prints")
 def predicted(program):
-    check_prediction(program, PRINTS, WHY)
+    check_prediction(program, PRINTS, WHY, given=PROGRAM)

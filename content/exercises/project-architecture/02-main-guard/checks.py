@@ -3,6 +3,31 @@
 
 from kelvara_checklib import check, check_prediction
 
+# The program below the prediction, as the exercise gives it.
+PROGRAM = """\
+print("setting up")
+
+
+def helper():
+    print("helper runs")
+    return 2
+
+
+def main():
+    print("main starts")
+    print("helper gives", helper())
+
+
+def unused():
+    print("nobody calls me")
+
+
+print("this file is", __name__)
+if __name__ == "__main__":
+    main()
+print("the end")
+"""
+
 PRINTS = """\
 setting up
 this file is __main__
@@ -25,4 +50,4 @@ WHY = {
 
 @check("Your prediction is exactly what the program prints")
 def predicted(program):
-    check_prediction(program, PRINTS, WHY)
+    check_prediction(program, PRINTS, WHY, given=PROGRAM)

@@ -3,6 +3,28 @@
 
 from kelvara_checklib import check, check_prediction
 
+# The program below the prediction, as the exercise gives it.
+PROGRAM = """\
+import logging
+import sys
+
+logging.basicConfig(level=logging.WARNING, format="%(levelname)s: %(message)s", stream=sys.stdout)
+
+
+def withdraw(balance, amount):
+    logging.debug("withdraw %s from %s", amount, balance)
+    if amount > balance:
+        logging.warning("refused %s, the balance is %s", amount, balance)
+        return balance
+    logging.info("paid out %s", amount)
+    return balance - amount
+
+
+print(withdraw(50, 20))
+print(withdraw(10, 20))
+logging.error("the machine is out of notes")
+"""
+
 PRINTS = """\
 30
 WARNING: refused 20, the balance is 10
@@ -21,4 +43,4 @@ WHY = {
 
 @check("Your prediction is exactly what the program prints")
 def predicted(program):
-    check_prediction(program, PRINTS, WHY)
+    check_prediction(program, PRINTS, WHY, given=PROGRAM)

@@ -1,6 +1,6 @@
 # wrong: gives Bike a describe() of its own so that the prediction fits
 # fails: Your prediction is exactly
-# says: no longer prints what it printed
+# says: not the one the exercise gives
 prediction = """
 Van has 4 wheels
 BMX

@@ -1,6 +1,6 @@
 # wrong: changes > 4 to >= 4 so that kiwi fits the prediction
 # fails: Your prediction is exactly
-# says: no longer prints what it printed
+# says: not the one the exercise gives
 prediction = """
 [5, 4, 7, 3]
 ['APPLE', 'KIWI', 'AVOCADO']

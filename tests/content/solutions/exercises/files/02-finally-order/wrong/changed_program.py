@@ -1,6 +1,6 @@
 # wrong: takes the finally block out so the program prints what was predicted
 # fails: Your prediction is exactly
-# says: no longer prints what it printed
+# says: not the one the exercise gives
 prediction = """
 42
 Not a number: abc

@@ -1,6 +1,6 @@
 # wrong: changes the program to print what it predicted
 # fails: Your prediction is exactly
-# says: no longer prints what it printed
+# says: not the one the exercise gives
 prediction = """9
 Double: 10
 10

@@ -1,6 +1,6 @@
 # wrong: changes the program so that it prints what was predicted
 # fails: Your prediction is exactly
-# says: no longer prints what it printed
+# says: not the one the exercise gives
 prediction = """
 {"item": "tea", "paid": false, "note": null, "sizes": [1, 2]}
 str

@@ -1,6 +1,6 @@
 # wrong: calls unused() so that the prediction fits
 # fails: Your prediction is exactly
-# says: no longer prints what it printed
+# says: not the one the exercise gives
 prediction = """
 setting up
 this file is __main__

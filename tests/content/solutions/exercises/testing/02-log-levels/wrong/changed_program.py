@@ -1,6 +1,6 @@
 # wrong: lowers the level to INFO so that the prediction fits
 # fails: Your prediction is exactly
-# says: no longer prints what it printed
+# says: not the one the exercise gives
 prediction = """
 INFO: paid out 20
 30
