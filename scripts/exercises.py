@@ -60,7 +60,10 @@ GAP = re.compile(r"^[ \t]*\.\.\.[ \t]*#[ \t]*your code here[ \t]*$", re.M)
 def lesson_ids():
     """The lessons' ids, in course order, from the curriculum's table."""
     with open(CURRICULUM, encoding="utf-8") as text:
-        return re.findall(r'\.id = "([a-z0-9-]+)",\s*\n\s*\.stage =', text.read())
+        table = text.read()
+    start = table.index("std::array<Lesson, LESSON_COUNT> LESSONS{{")
+    end = table.index("}};", start)
+    return re.findall(r'\.id = "([a-z0-9-]+)",\s*\n\s*\.stage =', table[start:end])
 
 
 def run_python(code, given_input=""):
