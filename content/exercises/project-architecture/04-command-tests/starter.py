@@ -25,5 +25,6 @@ class ParseCommandTests(unittest.TestCase):
     pass
 
 
+# Runs the tests and shows what they found; exit=False lets the program go on afterwards.
 if __name__ == "__main__":
-    unittest.main()
+    unittest.main(exit=False)

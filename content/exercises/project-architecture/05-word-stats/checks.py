@@ -63,8 +63,9 @@ def top(program):
         mistake = None
         if found is not None and sorted(found) == sorted(expected) or (
                 found is not None and len(found) == len(expected) and [c for _, c in found] == [c for _, c in expected]):
-            mistake = ("Words with the same count come in alphabetical order: give sorted() a key that puts the "
-                       "biggest count first and then the word, (-count, word).")
+            mistake = ("Words with the same count come in alphabetical order: sort the words alphabetically first, "
+                       "sorted(counts), then sort that list by count, key=counts.get with reverse=True, and words of "
+                       "the same count keep their alphabetical order.")
         elif found is not None and found == ranked[::-1][:n]:
             mistake = "The least common come first: the most common word comes first."
         elif found is not None and len(found) != len(expected):

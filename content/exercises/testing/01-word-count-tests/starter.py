@@ -13,5 +13,6 @@ class WordCountTests(unittest.TestCase):
     # words on two lines, and spaces at the ends of the text.
 
 
+# Runs the tests and shows what they found; exit=False lets the program go on afterwards.
 if __name__ == "__main__":
-    unittest.main()
+    unittest.main(exit=False)

@@ -22,5 +22,6 @@ class SplitBillTests(unittest.TestCase):
     pass
 
 
+# Runs the tests and shows what they found; exit=False lets the program go on afterwards.
 if __name__ == "__main__":
-    unittest.main()
+    unittest.main(exit=False)

@@ -3,9 +3,9 @@
 # says: not the one the exercise gives
 prediction = """
 {"item": "tea", "paid": false, "note": null, "sizes": [1, 2]}
-str
+<class 'str'> True
 False None 2
-True dict
+True <class 'dict'>
 {'price': 1.5, 'count': '2'}
 """
 
@@ -17,5 +17,5 @@ print(text)
 print(type(text).__name__)
 again = json.loads(text)
 print(again["paid"], again["note"], again["sizes"][1])
-print(again == order, type(again).__name__)
+print(again == order, type(again))
 print(json.loads('{"price": 1.50, "count": "2"}'))

@@ -1,10 +1,10 @@
 # wrong: takes json.dumps() to give a dict
 # fails: Your prediction is exactly
-# says: gives text, a str
+# says: gives text, of the type str
 prediction = """{"item": "tea", "paid": false, "note": null, "sizes": [1, 2]}
-dict True
+<class 'dict'> True
 False None 2
-True dict
+True <class 'dict'>
 {'price': 1.5, 'count': '2'}"""
 
 import json
@@ -12,8 +12,8 @@ import json
 order = {"item": "tea", "paid": False, "note": None, "sizes": [1, 2]}
 text = json.dumps(order)
 print(text)
-print(type(text).__name__, len(text) > 10)
+print(type(text), len(text) > 10)
 again = json.loads(text)
 print(again["paid"], again["note"], again["sizes"][1])
-print(again == order, type(again).__name__)
+print(again == order, type(again))
 print(json.loads('{"price": 1.50, "count": "2"}'))

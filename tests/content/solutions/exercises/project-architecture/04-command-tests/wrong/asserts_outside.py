@@ -33,4 +33,4 @@ assert parse_command("LIST") == ("list", None)
 
 
 if __name__ == "__main__":
-    unittest.main()
+    unittest.main(exit=False)

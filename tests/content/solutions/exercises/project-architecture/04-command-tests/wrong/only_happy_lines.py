@@ -41,4 +41,4 @@ class ParseCommandTests(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    unittest.main()
+    unittest.main(exit=False)

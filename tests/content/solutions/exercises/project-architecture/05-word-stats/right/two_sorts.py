@@ -1,4 +1,4 @@
-# right: two stable sorts, first by word, then by count; main(arguments=None) for tests
+# right: two sorts, by word and then by count with key=counts.get, as the hint says; main(arguments=None)
 import argparse
 
 
@@ -24,9 +24,8 @@ def count_words(words):
 
 
 def top_words(counts, n):
-    pairs = sorted(counts.items())
-    pairs = sorted(pairs, key=lambda pair: pair[1], reverse=True)
-    return pairs[:n]
+    ranked = sorted(sorted(counts), key=counts.get, reverse=True)
+    return [(word, counts[word]) for word in ranked[:n]]
 
 
 def main(arguments=None):

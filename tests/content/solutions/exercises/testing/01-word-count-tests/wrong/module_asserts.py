@@ -20,4 +20,4 @@ assert word_count("  hi there ") == 2
 
 
 if __name__ == "__main__":
-    unittest.main()
+    unittest.main(exit=False)

@@ -42,4 +42,4 @@ class MoreSplitTests(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    unittest.main()
+    unittest.main(exit=False)

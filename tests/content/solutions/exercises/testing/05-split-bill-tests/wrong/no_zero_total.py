@@ -36,4 +36,4 @@ class SplitBillTests(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    unittest.main()
+    unittest.main(exit=False)

@@ -39,4 +39,4 @@ class SplitBillTests(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    unittest.main()
+    unittest.main(exit=False)
