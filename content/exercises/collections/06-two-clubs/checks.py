@@ -32,12 +32,13 @@ def _names_check(program, label, column, what):
         run = program.run(chess, drama)
         shown = _after(run.printed, label)
         problem = None
+        name = label.rstrip(":").capitalize()
         if shown is None:
-            problem = f"It has no line that starts with {label.capitalize()}:"
+            problem = f"It has no line that starts with {name}:"
         elif "{" in shown or "set()" in shown or "[" in shown:
-            problem = f"After {label.capitalize()}: it shows a set or a list, not the names."
+            problem = f"After {name}: it shows a set or a list, not the names."
         elif words(shown) != [name.lower() for name in wanted]:
-            problem = f"After {label.capitalize()}: expected {' '.join(wanted) or 'nothing'} ({what})."
+            problem = f"After {name}: expected {' '.join(wanted) or 'nothing'} ({what})."
         if problem:
             mistake = None
             got = words(shown or "")
