@@ -392,9 +392,18 @@ def _tracer(program_path, channel, output, console, asked):
     return module.Tracer(channel, output, console, _exit)
 
 
+def _program_arguments(arguments):
+    """Takes "--arguments COUNT ARGUMENT..." off the front of `arguments`: the command-line arguments
+    the learner's program is run with. Returns the rest and those."""
+    if arguments[:1] != ["--arguments"]:
+        return arguments, []
+    count = int(arguments[1])
+    return arguments[2 + count:], arguments[2:2 + count]
+
+
 def main():
     channel = _Channel(int(sys.argv[1]))
-    arguments = sys.argv[2:]
+    arguments, program_arguments = _program_arguments(sys.argv[2:])
     traced = arguments[:1] == ["--trace"]
     if traced:
         arguments = arguments[1:]
@@ -419,7 +428,7 @@ def main():
     sys.stdout = sys.__stdout__ = _text_stream(output, True)
     sys.stdin = sys.__stdin__ = _text_stream(console, False)
     # The learner's program sees itself as the script being run, with a module of its own.
-    sys.argv = [PROGRAM_NAME]
+    sys.argv = [PROGRAM_NAME] + program_arguments
     module = _fresh_module(program_path)
     sys.modules["__main__"] = module
     namespace = vars(module)

@@ -68,4 +68,30 @@ void CodeFiles::save_check(std::string_view group, std::string_view id, const Ch
     write_file_atomically(check_path_for(group, id), json.dump(2) + "\n");
 }
 
+fs::path CodeFiles::arguments_path_for(std::string_view group, std::string_view id) const {
+    return folder_ / std::string(group) / (std::string(id) + ".arguments.txt");
+}
+
+std::optional<std::string> CodeFiles::load_arguments(std::string_view group, std::string_view id) const {
+    const fs::path path = arguments_path_for(group, id);
+    std::error_code error;
+    if (!fs::exists(path, error)) {
+        return std::nullopt;
+    }
+    return read_file(path);
+}
+
+void CodeFiles::save_arguments(std::string_view group, std::string_view id, std::string_view text) const {
+    write_file_atomically(arguments_path_for(group, id), text);
+}
+
+void CodeFiles::remove_arguments(std::string_view group, std::string_view id) const {
+    const fs::path path = arguments_path_for(group, id);
+    std::error_code error;
+    fs::remove(path, error);
+    if (error) {
+        throw_io_error(error.value(), path);
+    }
+}
+
 }  // namespace kelvara

@@ -5,7 +5,8 @@
 // Written atomically through the shared writer; a missing file means "the original example or
 // starter code". Beside each, {id}.check.json keeps the item's last check (whether every check passed
 // and which failed), so that a lesson task's or a pack challenge's result shows again after a restart
-// without touching the progress files.
+// without touching the progress files. A command-line exercise keeps the arguments it runs with
+// beside its code in {id}.arguments.txt.
 
 #include <filesystem>
 #include <optional>
@@ -44,6 +45,13 @@ public:
     std::optional<CheckRecord> load_check(std::string_view group, std::string_view id) const;
     // Throws IoError; the previous record stays as it was.
     void save_check(std::string_view group, std::string_view id, const CheckRecord& record) const;
+
+    // A command-line exercise's arguments as the learner typed them ({id}.arguments.txt); absent when
+    // none were kept. load throws IoError when the file cannot be read, save and remove throw IoError.
+    std::filesystem::path arguments_path_for(std::string_view group, std::string_view id) const;
+    std::optional<std::string> load_arguments(std::string_view group, std::string_view id) const;
+    void save_arguments(std::string_view group, std::string_view id, std::string_view text) const;
+    void remove_arguments(std::string_view group, std::string_view id) const;
 
     const std::filesystem::path& folder() const { return folder_; }
 

@@ -262,6 +262,16 @@ void copy_shared_check_modules(const fs::path& checks_folder, const fs::path& ch
     }
 }
 
+// Gives the harness the arguments that the program is run with: "--arguments COUNT ARGUMENT...".
+void add_program_arguments(std::vector<std::string>& harness_arguments, const RunRequest& request) {
+    if (request.arguments.empty()) {
+        return;
+    }
+    harness_arguments.insert(harness_arguments.end(),
+                             {"--arguments", std::to_string(request.arguments.size())});
+    harness_arguments.insert(harness_arguments.end(), request.arguments.begin(), request.arguments.end());
+}
+
 // The modules of the harness that a run of `request` loads (the step recorder aside).
 std::vector<std::string> harness_modules(const RunRequest& request) {
     std::vector<std::string> modules{ERRORS_MODULE};
@@ -786,8 +796,9 @@ RunResult PracticeRunner::execute(const RunRequest& request, int cancel_fd, int 
                 bind_harness_modules(launch.argv, harness, bound_modules);
                 add_signal_teller(launch.argv);
                 const std::string run_mount = RUN_MOUNT;
-                python_arguments.insert(python_arguments.end(),
-                                        {harness_mount(harness), "3", run_mount + "/main.py"});
+                python_arguments.insert(python_arguments.end(), {harness_mount(harness), "3"});
+                add_program_arguments(python_arguments, request);
+                python_arguments.push_back(run_mount + "/main.py");
                 if (request.checks) {
                     python_arguments.push_back(run_mount + "/checks.txt");
                 }
@@ -796,8 +807,9 @@ RunResult PracticeRunner::execute(const RunRequest& request, int cancel_fd, int 
             } else {
                 const fs::path work = folder.path() / "work";
                 fs::create_directory(work);
-                python_arguments.insert(python_arguments.end(),
-                                        {harness.string(), "3", (folder.path() / "main.py").string()});
+                python_arguments.insert(python_arguments.end(), {harness.string(), "3"});
+                add_program_arguments(python_arguments, request);
+                python_arguments.push_back((folder.path() / "main.py").string());
                 if (request.checks) {
                     python_arguments.push_back((folder.path() / "checks.txt").string());
                 }

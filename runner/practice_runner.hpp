@@ -69,6 +69,8 @@ struct RunRequest {
     bool run_tests = false;  // with a workspace: run its unittest tests instead of the entry
     // Step through: the program runs under the harness's step recorder (no checks then).
     bool trace = false;
+    // The command-line arguments the program is run with, its sys.argv[1:] (not for a workspace).
+    std::vector<std::string> arguments = {};
 };
 
 // What a run reports while it goes, in order, on the runner's thread.

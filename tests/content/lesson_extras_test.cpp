@@ -1,7 +1,8 @@
 // The "more to know" notes of the lessons and the challenges' "before you start" primers: every
 // example prints what its note says with a real python3, and every concept that a project, challenge,
 // pack item or lesson example relies on is taught in a note of a lesson the learner reaches before that
-// item, or, for a challenge, in its own primer.
+// item, or, for a challenge, in its own primer. Every practice exercise and practice note uses only
+// what its lesson and the lessons before it teach.
 
 #include "content/lesson_extras.hpp"
 
@@ -18,6 +19,7 @@
 #include "content/challenge_primers.hpp"
 #include "content/challenges.hpp"
 #include "content/curriculum.hpp"
+#include "content/exercise_index.hpp"
 #include "python_support.hpp"
 
 namespace kelvara {
@@ -240,12 +242,22 @@ bool meets(std::span<const LessonNote> notes, const std::regex& pattern) {
     });
 }
 
+// Whether a practice note of the lesson (shown on its page below its task) meets `pattern`.
+bool practice_notes_meet(std::string_view lesson_id, const std::regex& pattern) {
+    const PracticeSet* set = practice_set(lesson_id);
+    return set != nullptr && std::any_of(set->notes.begin(), set->notes.end(), [&pattern](const PracticeNote& note) {
+               return std::regex_search(std::string(note.title) + "\n" + std::string(note.text) + "\n" +
+                                            std::string(note.example),
+                                        pattern);
+           });
+}
+
 // How many first lessons it takes until a note has met `pattern`; more than the path when none does.
 std::size_t lessons_to_meet(const std::regex& pattern) {
     std::size_t needed = LESSONS.size() + 1;
-    for (const LessonExtras& row : LESSON_EXTRAS) {
-        if (meets(row.notes, pattern)) {
-            needed = std::min(needed, lesson_position(row.lesson_id) + 1);
+    for (const Lesson& lesson : LESSONS) {
+        if (meets(lesson_notes(lesson.id), pattern) || practice_notes_meet(lesson.id, pattern)) {
+            needed = std::min(needed, lesson_position(lesson.id) + 1);
         }
     }
     return needed;
@@ -269,6 +281,105 @@ TEST(LessonExtras, EveryConceptIsTaughtBeforeTheFirstItemThatNeedsIt) {
             for (const std::string& pattern : idea.patterns) {
                 EXPECT_LE(lessons_to_meet(std::regex(pattern), item), lessons_before(item))
                     << pattern << " is met too late, or by no note";
+            }
+        }
+    }
+}
+
+// --- Practice exercises and notes ---
+
+// An idea that practice code uses (`use`, met in an exercise's starter or example, or a practice
+// note's example) and the texts that teach it, each met by some lesson's own concepts or example, a
+// note or a practice note.
+struct Usage {
+    std::string_view name;
+    std::string use;
+    std::vector<std::string> taught;
+};
+
+const std::vector<Usage>& usages() {
+    static const std::vector<Usage> table{
+        {"def", R"(\bdef \w+\()", {R"(\bdef \w+\()"}},
+        {"return", R"(\breturn\b)", {R"(\breturn\b)"}},
+        {"if", R"(\bif [^\n]*:)", {R"(\bif [^\n]*:)"}},
+        {"for loops", R"(\bfor \w+ in\b)", {R"(\bfor \w+ in\b)"}},
+        {"while loops", R"(\bwhile\b)", {R"(\bwhile [^\n]*:)"}},
+        {"input()", R"(\binput\()", {R"(\binput\()"}},
+        {"lists", R"(= \[)", {R"(= \[)"}},
+        {"dictionaries", R"(= \{")", {R"(= \{"[^"]*": )"}},
+        {"f-strings", R"(\bf"[^"\n]*\{)", {R"(\bf"[^"\n]*\{[^}\n]+\})"}},
+        {"list comprehensions", R"(\[[^\]\n]* for \w+ in [^\]\n]*\])", {R"(\[[^\]\n]* for \w+ in [^\]\n]*\])"}},
+        {"classes", R"((^|\n)class \w+)", {R"(\bclass \w+)"}},
+        {"with open", R"(\bwith open\()", {R"(\bwith open\()"}},
+        {"try/except", R"(\bexcept\b)", {R"(\btry:)", R"(\bexcept ValueError\b)"}},
+        {"raise", R"(\braise\b)", {R"(\braise \w+Error\()"}},
+        {"custom exceptions", R"(class \w+\((\w*Error|Exception)\))", {R"(class \w+\(Exception\))"}},
+        {"finally", R"(\bfinally:)", {R"(\bfinally:)"}},
+        {"tuples", R"(\(\w+, \w+\) = |\w+, \w+ = \w)", {R"(\btuple)"}},
+        {"sets", R"(\bset\()", {R"(\bset\()"}},
+        {"sorted() with key=", R"(\bkey=)", {R"(sorted\([^)]*key=)"}},
+        {"Counter", R"(\bCounter\b)", {R"(from collections import [^\n]*Counter)"}},
+        {"defaultdict", R"(\bdefaultdict\b)", {R"(\bdefaultdict\()"}},
+        {"csv", R"(\bimport csv\b|\bcsv\.)", {R"(\bimport csv\b)"}},
+        {"json", R"(\bjson\.)", {R"(\bimport json\b)"}},
+        {"datetime", R"(\bdatetime\b|\bdate\()", {R"(from datetime import|import datetime)"}},
+        {"sqlite3", R"(\bsqlite3\b)", {R"(\bimport sqlite3\b)"}},
+        {"dataclasses", R"(@dataclass)", {R"(@dataclass)"}},
+        {"type hints", R"(\) -> \w)", {R"(\) -> \w)"}},
+        {"inheritance", R"(class \w+\((?!Exception|\w*Error|unittest)\w+\))", {R"(class \w+\(\w+\):)", R"(super\(\))"}},
+        {"unittest", R"(\bunittest\b)", {R"(\bimport unittest\b)", R"(unittest\.TestCase)"}},
+        {"logging", R"(\blogging\.)", {R"(\bimport logging\b)"}},
+        {"generators", R"(\byield\b)", {R"(\byield\b)"}},
+        {"sys.argv", R"(\bsys\.argv\b)", {R"(\bsys\.argv\b)"}},
+        {"argparse", R"(\bargparse\b)", {R"(\bimport argparse\b)"}},
+    };
+    return table;
+}
+
+// How many first lessons it takes until `pattern` is taught: by a lesson's own concepts or example, a
+// note or a practice note; more than the path when nothing teaches it.
+std::size_t lessons_to_teach(const std::regex& pattern) {
+    for (std::size_t i = 0; i < LESSONS.size(); ++i) {
+        const Lesson& lesson = LESSONS[i];
+        if (std::regex_search(std::string(lesson.concepts) + "\n" + std::string(lesson.example), pattern) ||
+            meets(lesson_notes(lesson.id), pattern) || practice_notes_meet(lesson.id, pattern)) {
+            return i + 1;
+        }
+    }
+    return LESSONS.size() + 1;
+}
+
+TEST(PracticeSets, EveryExerciseAndNoteUsesOnlyWhatItsLessonAndTheOnesBeforeTeach) {
+    struct Piece {
+        std::string where;
+        std::string code;
+        std::size_t lessons;  // the lessons open by then: its own and those before
+    };
+    std::vector<Piece> pieces;
+    for (const PracticeSet& set : practice_sets()) {
+        ASSERT_NE(find_lesson(set.lesson_id), nullptr) << set.lesson_id;
+        const std::size_t lessons = lesson_position(set.lesson_id) + 1;
+        for (const ExerciseDef& exercise : set.exercises) {
+            pieces.push_back({std::string(set.lesson_id) + "/" + std::string(exercise.folder),
+                              std::string(exercise.starter) + "\n" + std::string(exercise.example), lessons});
+        }
+        for (const PracticeNote& note : set.notes) {
+            pieces.push_back({std::string(set.lesson_id) + ": " + std::string(note.title),
+                              std::string(note.example), lessons});
+        }
+    }
+    ASSERT_FALSE(pieces.empty());
+    for (const Usage& usage : usages()) {
+        SCOPED_TRACE(std::string(usage.name));
+        std::size_t taught = 0;
+        for (const std::string& pattern : usage.taught) {
+            taught = std::max(taught, lessons_to_teach(std::regex(pattern)));
+        }
+        ASSERT_LE(taught, LESSONS.size()) << "taught nowhere";
+        const std::regex use(usage.use);
+        for (const Piece& piece : pieces) {
+            if (std::regex_search(piece.code, use)) {
+                EXPECT_LE(taught, piece.lessons) << piece.where << " uses it before lesson " << taught << " teaches it";
             }
         }
     }

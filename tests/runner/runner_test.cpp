@@ -369,6 +369,30 @@ INSTANTIATE_TEST_SUITE_P(All, PracticeRuns,
                                     run_cases()[std::get<1>(info.param)].name;
                          });
 
+// A command-line program gets the arguments it is run with, as typed, after its own name; a run
+// without them gets its name alone, and a traced run gets them too.
+class ProgramArguments : public ::testing::TestWithParam<bool> {};
+
+TEST_P(ProgramArguments, ReachSysArgvAsGiven) {
+    const std::shared_ptr<PracticeRunner> runner = runner_for(GetParam());
+    RunRequest request;
+    request.code = "import sys\nprint(sys.argv)\n";
+    RunResult result = runner->run(request);
+    EXPECT_EQ(result.out, "['main.py']\n") << describe(result);
+    request.arguments = {"notes.txt", "--count", "two words", "", "--arguments"};
+    result = runner->run(request);
+    ASSERT_EQ(result.isolated, GetParam()) << describe(result);
+    EXPECT_EQ(result.out, "['main.py', 'notes.txt', '--count', 'two words', '', '--arguments']\n")
+        << describe(result);
+    request.trace = true;
+    result = runner->run(request);
+    EXPECT_EQ(result.out, "['main.py', 'notes.txt', '--count', 'two words', '', '--arguments']\n")
+        << describe(result);
+}
+
+INSTANTIATE_TEST_SUITE_P(All, ProgramArguments, ::testing::Bool(),
+                         [](const auto& info) { return runner_support::mode_name(info.param); });
+
 // The application is killed while a program runs: the program goes with it.
 class DyingApp : public ::testing::TestWithParam<bool> {};
 
