@@ -251,8 +251,10 @@ void KelvaraApp::show_page(const QString& name) {
     // Code typed on the page's cards and not saved yet is written before the page goes (its widgets
     // are deleted later), so that the page built next reads it.
     if (body != nullptr) {
-        for (QFrame* card : body->findChildren<QFrame*>(QStringLiteral("practice_card"))) {
-            static_cast<PracticeCard*>(card)->save_now();
+        for (const QString& cards : {QStringLiteral("practice_card"), QStringLiteral("exercise_practice_card")}) {
+            for (QFrame* card : body->findChildren<QFrame*>(cards)) {
+                static_cast<PracticeCard*>(card)->save_now();
+            }
         }
         for (QFrame* card : body->findChildren<QFrame*>(QStringLiteral("workspace_card"))) {
             static_cast<WorkspaceCard*>(card)->save_now();

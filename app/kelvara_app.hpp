@@ -100,6 +100,10 @@ public:
     // one set it, and it empties when the page is thrown away.
     QPointer<PracticeCard> practice_card;
     std::optional<QImage> profile_photo_image;
+    // The Lessons page's practice sets: the exercise each lesson shows, and the hints revealed of each
+    // exercise ("lesson/01-slug"), for as long as the app runs.
+    std::map<std::string, int> shown_exercise;
+    std::map<std::string, int> exercise_hints_shown;
 
     QWidget* nav_frame = nullptr;
     // Page name and nav button, in navigation order.

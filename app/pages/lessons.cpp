@@ -11,6 +11,7 @@
 #include "app/kelvara_app.hpp"
 #include "app/pages/learning_lists.hpp"
 #include "app/pages/sandbox.hpp"
+#include "app/practice/exercise_set.hpp"
 #include "app/practice/practice_card.hpp"
 #include "app/style/fonts.hpp"
 #include "app/style/palette.hpp"
@@ -138,6 +139,9 @@ void KelvaraApp::_render_lesson_detail(QWidget* parent) {
     const QString example_code = qs(lesson.example);
     place(actions, default_button(actions, QStringLiteral("Copy example & open %1").arg(SANDBOX_SITE_NAME),
                                   [this, example_code] { _open_python_sandbox(example_code); }));
+
+    // More exercises on what the lesson teaches, after its own task.
+    add_exercise_set(*this, parent, lesson);
 
     QWidget* navigation = row(parent, BACKGROUND);
     place(parent, navigation, 4, 0, Anchor::Fill);

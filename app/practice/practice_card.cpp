@@ -70,6 +70,9 @@ void take_result(KelvaraApp& app, const PracticeItem& item, PracticeSession& ses
         try {
             CodeFiles::beside(app.progress.path())
                 .save_check(item.group, item.id, {result.all_checks_pass(), result.failed_labels()});
+            if (item.on_checked) {
+                item.on_checked(result.all_checks_pass());
+            }
         } catch (const IoError& error) {
             session.status +=
                 QStringLiteral(" The result could not be saved: %1").arg(QString::fromUtf8(error.what()));
@@ -259,6 +262,9 @@ void PracticeCard::build() {
     explanation_slot_ = make_slot();
 
     QWidget* step_slot = make_slot();
+    if (item_.command_line) {
+        add_arguments_field();
+    }
     place(content_, text_label(content_, QStringLiteral("CONSOLE"), MUTED, ui::font(Face::Semibold, 8)), 10,
           4, Anchor::Left);
     console_ = new ConsoleView(content_);
@@ -307,6 +313,9 @@ void PracticeCard::code_changed() {
 }
 
 void PracticeCard::save_now() {
+    if (arguments_pending_) {
+        save_arguments();
+    }
     if (!save_pending_ || editor_ == nullptr) {
         return;
     }
@@ -333,7 +342,9 @@ void PracticeCard::reset_code() {
     }
     const bool challenge = item_.is_challenge();
     if (!app_.desktop.ask_yes_no(app_.root, QStringLiteral("Reset your code?"),
-                                 challenge ? QStringLiteral("Your code for this challenge is replaced by the "
+                                 item_.kind == PracticeItem::Kind::Exercise
+                                     ? QStringLiteral("Your code for this exercise is replaced by the starter code.")
+                                 : challenge ? QStringLiteral("Your code for this challenge is replaced by the "
                                                             "starter code.")
                                            : QStringLiteral("Your code for this lesson is replaced by the "
                                                             "example."))) {
@@ -364,6 +375,10 @@ void PracticeCard::start(bool check, std::vector<QString> scripted_input, bool t
     request.code = utf8(editor_->code());
     request.trace = trace;
     request.console = true;
+    if (arguments_field_ != nullptr && !check) {
+        // The checks give the program their own arguments.
+        request.arguments = split_arguments(arguments_field_->text());
+    }
     if (check) {
         // Checks run the program as it stands, typing the item's own answers at its questions, as
         // the learner would: the console shows each answer after its prompt.

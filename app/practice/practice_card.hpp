@@ -43,7 +43,7 @@ class StepView;
 
 // What one card practises.
 struct PracticeItem {
-    enum class Kind { Lesson, Challenge, PackLesson, PackChallenge };
+    enum class Kind { Lesson, Challenge, PackLesson, PackChallenge, Exercise };
     Kind kind = Kind::Lesson;
     std::string group;  // the folder of its code file: "lessons", "challenges" or the pack id
     std::string id;
@@ -62,8 +62,16 @@ struct PracticeItem {
     bool records_results = false;
     std::optional<bool> last_passed;
     std::vector<std::string> last_failed;
+    // A command-line exercise: "Run with arguments" above the console, starting with these.
+    bool command_line = false;
+    QString arguments;
+    // Told whether a check passed once its verdict is kept beside the code.
+    std::function<void(bool passed)> on_checked;
 
-    bool is_challenge() const { return kind == Kind::Challenge || kind == Kind::PackChallenge; }
+    // Written from a starter, as a challenge is (a practice set's exercise too).
+    bool is_challenge() const {
+        return kind == Kind::Challenge || kind == Kind::PackChallenge || kind == Kind::Exercise;
+    }
     std::string key() const { return group + "/" + id; }
 };
 
@@ -92,9 +100,14 @@ public:
     ui::StepView* step_view() const { return step_view_; }
     QPlainTextEdit* output_box() const;
     QLineEdit* input_field() const;
+    // "Run with arguments" of a command-line exercise; null otherwise.
+    QLineEdit* arguments_field() const { return arguments_field_; }
 
 private:
     void build_without_python();
+    // "Run with arguments" above the console (arguments_field.cpp), and its keeping beside the code.
+    void add_arguments_field();
+    void save_arguments();
     void build();
     void start(bool check, std::vector<QString> scripted_input, bool trace = false);
     void show_replay();
@@ -141,7 +154,14 @@ private:
     QString save_note_text_;
     QTimer* save_timer_ = nullptr;
     bool save_pending_ = false;
+    QLineEdit* arguments_field_ = nullptr;
+    bool arguments_pending_ = false;
 };
+
+// The arguments typed into "Run with arguments", split as a shell would ("two words" in quotes is one),
+// and back to such a line.
+std::vector<std::string> split_arguments(const QString& line);
+QString join_arguments(const std::vector<std::string>& arguments);
 
 // The one call each page makes: a practice card for this item at the end of `parent`.
 PracticeCard* add_practice_card(KelvaraApp& app, QWidget* parent, const Lesson& lesson);

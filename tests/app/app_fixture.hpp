@@ -40,16 +40,25 @@ protected:
         return folder.path() / "Kelvara - Trelvan" / "progress.json";
     }
 
-    // Every widget of type T in the current page whose text is exactly `text`.
+    // Every widget of type T in the current page whose text is exactly `text`, outside the lesson's
+    // practice set (its own practice card repeats "Run" and the like); in_set() searches the set alone.
     template <class T>
-    std::vector<T*> find_all(const QString& text) const {
+    std::vector<T*> find_all(const QString& text, bool in_set = false) const {
         std::vector<T*> found;
         for (T* widget : root->findChildren<T*>()) {
-            if (widget->text() == text) {
+            if (widget->text() == text && inside_set(widget) == in_set) {
                 found.push_back(widget);
             }
         }
         return found;
+    }
+    static bool inside_set(const QWidget* widget) {
+        for (const QWidget* up = widget; up != nullptr; up = up->parentWidget()) {
+            if (up->objectName() == QLatin1String("exercise_set")) {
+                return true;
+            }
+        }
+        return false;
     }
     QAbstractButton* button(const QString& text) const {
         const auto found = find_all<QAbstractButton>(text);
