@@ -1,4 +1,5 @@
-// Every page within one frame: rebuilding each learning page (Start Here, Lessons with all hints,
+// Every page within one frame: rebuilding each learning page (Start Here, Lessons with all hints and with
+// a practice set's notes and command-line exercise,
 // Challenges, Games mid-round, Projects with a workspace and with one of 100 files, My Packs in each state
 // and section, Shop, Profile with a picture) and opening the quiz dialog, for a learner who has done most of
 // the path. Each is built, laid out and painted offscreen, as after a click. Prints Google Benchmark's table,
@@ -24,6 +25,7 @@
 #include "bench/silent_desktop.hpp"
 #include "content/challenges.hpp"
 #include "content/curriculum.hpp"
+#include "content/exercise_index.hpp"
 #include "progress/progress.hpp"
 #include "runner/code_files.hpp"
 #include "runner/workspace.hpp"
@@ -146,6 +148,24 @@ const std::vector<Page>& pages() {
     static const std::vector<Page> all{
         {"Start Here", "Start Here", [](Session&) {}},
         {"Lessons, all hints shown", "Lessons", [](Session&) {}},
+        // The last stage's practice set: its notes, and a command-line exercise with its hints shown
+        // and the arguments field.
+        {"Lessons, practice set, arguments", "Lessons",
+         [](Session& s) {
+             const Lesson* lesson = find_lesson("project-architecture");
+             const PracticeSet& set = *practice_set(lesson->id);
+             for (std::size_t i = 0; i < set.exercises.size(); ++i) {
+                 if (set.exercises[i].command_line) {
+                     s.app->shown_exercise[std::string(set.lesson_id)] = static_cast<int>(i);
+                     s.app->exercise_hints_shown[std::string(set.lesson_id) + "/" +
+                                                 std::string(set.exercises[i].folder)] = 3;
+                 }
+             }
+             s.app->lesson_index = static_cast<int>(lesson - LESSONS.data());
+         }},
+        // Back to the lesson of the other pages.
+        {"Lessons, all hints shown again", "Lessons",
+         [](Session& s) { s.app->lesson_index = static_cast<int>(LESSONS.size()) - 2; }},
         {"Challenges", "Challenges", [](Session&) {}},
         {"Games, mid-round", "Games", [](Session&) {}},
         {"Projects", "Projects", [](Session&) {}},

@@ -3,11 +3,16 @@
 #include <QBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QEvent>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
+#include <QTimer>
 #include <algorithm>
 
 #include "app/kelvara_app.hpp"
 #include "app/practice/checks_view.hpp"
+#include "app/practice/code_editor.hpp"
 #include "app/practice/practice_card.hpp"
 #include "app/style/fonts.hpp"
 #include "app/style/palette.hpp"
@@ -61,6 +66,9 @@ void code_panel(QWidget* parent, const QString& code) {
     panel->setMinimumWidth(220);
 }
 
+// The room a note takes until it is built, so that the page's length hardly changes when it is.
+constexpr int NOTE_HEIGHT = 260;
+
 std::string group_of(std::string_view lesson_id) {
     return "exercises/" + std::string(lesson_id);
 }
@@ -90,7 +98,13 @@ ExerciseSet::ExerciseSet(KelvaraApp& app, QWidget* parent, const Lesson& lesson,
     count_ = text_label(inner, QString(), MUTED, ui::font(Face::Semibold, 9));
     count_->setObjectName(QStringLiteral("exercise_set_count"));
     caption_with(inner, QStringLiteral("MORE PRACTICE"), count_);
-    add_notes(inner);
+    // The notes, like the practice card, are built once the learner scrolls to them: the page's first
+    // frame shows the top of the lesson.
+    if (!set_.notes.empty()) {
+        notes_slot_ = frame(inner, SURFACE);
+        notes_slot_->setMinimumHeight(NOTE_HEIGHT * static_cast<int>(set_.notes.size()));
+        place(inner, notes_slot_, 0, 0, Anchor::Fill);
+    }
 
     position_ = text_label(inner, QString(), INK, ui::font(Face::Semibold, 11));
     position_->setObjectName(QStringLiteral("exercise_set_position"));
@@ -116,6 +130,10 @@ ExerciseSet::ExerciseSet(KelvaraApp& app, QWidget* parent, const Lesson& lesson,
         QObject::connect(shortcut, &QShortcut::activated, this, [this, step = step] { move(step); });
     }
 
+    if (app_.canvas != nullptr) {
+        QObject::connect(app_.canvas->verticalScrollBar(), &QScrollBar::valueChanged, this,
+                         [this] { build_practice_when_seen(); });
+    }
     const auto remembered = app_.shown_exercise.find(lesson_id_);
     shown_ = remembered != app_.shown_exercise.end() ? std::clamp(remembered->second, 0, total - 1) : 0;
     refresh_marks();
@@ -180,6 +198,7 @@ void ExerciseSet::show_exercise(int index) {
         build_exercise();
     }
     refresh_marks();
+    open_practice();
     numbers_[static_cast<std::size_t>(index)]->setFocus(Qt::OtherFocusReason);
 }
 
@@ -204,6 +223,57 @@ void ExerciseSet::build_exercise() {
     place(slot, reveal_, 6, 0, Anchor::Left);
     show_hints();
 
+    // The practice card waits below for the learner: the page's first frame has no room for a second
+    // editor. Tab reaches its place, and so does the scroll.
+    practice_slot_ = frame(slot, SURFACE);
+    practice_slot_->setFocusPolicy(Qt::TabFocus);
+    practice_slot_->setAccessibleName(QStringLiteral("Practice card of the exercise"));
+    practice_slot_->setMinimumHeight(120);
+    practice_slot_->installEventFilter(this);
+    place(slot, practice_slot_, 12, 0, Anchor::Fill);
+    QTimer::singleShot(0, this, [this] { build_practice_when_seen(); });
+}
+
+bool ExerciseSet::open_notes() {
+    if (notes_slot_ == nullptr || notes_built_) {
+        return notes_built_;
+    }
+    notes_built_ = true;
+    add_notes(notes_slot_);
+    notes_slot_->setMinimumHeight(0);
+    return true;
+}
+
+void ExerciseSet::build_practice_when_seen() {
+    if (notes_slot_ != nullptr && !notes_built_ && notes_slot_->isVisible() &&
+        !notes_slot_->visibleRegion().isEmpty()) {
+        open_notes();
+    }
+    if (practice_ == nullptr && practice_slot_ != nullptr && practice_slot_->isVisible() &&
+        !practice_slot_->visibleRegion().isEmpty()) {
+        open_practice();
+    }
+}
+
+bool ExerciseSet::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == practice_slot_ && event->type() == QEvent::FocusIn && practice_ == nullptr) {
+        QTimer::singleShot(0, this, [this] {
+            if (PracticeCard* card = open_practice()) {
+                card->editor()->setFocus(Qt::TabFocusReason);
+            }
+        });
+    }
+    return QFrame::eventFilter(watched, event);
+}
+
+PracticeCard* ExerciseSet::open_practice() {
+    if (practice_ != nullptr || practice_slot_ == nullptr) {
+        return practice_;
+    }
+    const ExerciseDef& exercise = set_.exercises[static_cast<std::size_t>(shown_)];
+    QWidget* slot = practice_slot_;
+    slot->setMinimumHeight(0);
+    slot->setFocusPolicy(Qt::NoFocus);
     PracticeItem item;
     item.kind = PracticeItem::Kind::Exercise;
     item.group = group_of(lesson_id_);
@@ -235,7 +305,8 @@ void ExerciseSet::build_exercise() {
     practice_ = new PracticeCard(app_, slot, std::move(item));
     // Told apart from the page's own practice card, which "Try it here" and Ctrl+E go to.
     practice_->setObjectName(QStringLiteral("exercise_practice_card"));
-    place(slot, practice_, 12, 0, Anchor::Fill);
+    place(slot, practice_, 0, 0, Anchor::Fill);
+    return practice_;
 }
 
 void ExerciseSet::show_hints() {

@@ -34,12 +34,19 @@ public:
     void move(int step);
     int shown() const { return shown_; }
     int done_count() const;
-    // The practice card of the exercise shown; null without one.
+    // The practice card of the exercise shown; null until it is built. It is built when it scrolls
+    // into view, when the learner picks an exercise or moves the keyboard to it, or by open_practice().
     PracticeCard* practice() const { return practice_; }
+    PracticeCard* open_practice();
+    // Builds the practice notes now (they are built when they scroll into view); false without notes.
+    bool open_notes();
 
 private:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void add_notes(QWidget* card);
     void build_exercise();
+    // Builds the practice card once its place is on screen.
+    void build_practice_when_seen();
     void refresh_marks();
     void reveal_hint();
     void show_hints();
@@ -57,6 +64,9 @@ private:
     QLabel* hints_ = nullptr;
     QPushButton* reveal_ = nullptr;
     QPointer<PracticeCard> practice_;
+    QPointer<QWidget> practice_slot_;
+    QWidget* notes_slot_ = nullptr;
+    bool notes_built_ = false;
 };
 
 // The lesson's practice set at the end of `parent`; null when the lesson has none.

@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include "app/practice/code_editor.hpp"
@@ -58,7 +60,7 @@ protected:
         }
         return found;
     }
-    PracticeCard* exercise_card() const { return set()->practice(); }
+    PracticeCard* exercise_card() const { return set()->open_practice(); }
     void wait_for_run() {
         ASSERT_TRUE(QTest::qWaitFor([this] { return !exercise_card()->running(); }, 30000));
         QApplication::processEvents();
@@ -76,13 +78,25 @@ TEST_F(ExerciseSetCard, ShowsNotesAndOneExerciseAtATimeMovedByTheSelectorAndTheK
     // The lesson's own task card is still the page's practice card, and the only one Ctrl+E finds.
     EXPECT_EQ(app->body->findChildren<QFrame*>("practice_card").size(), 1u);
     EXPECT_EQ(app->practice_card.data(), app->body->findChildren<QFrame*>("practice_card").front());
+    // The notes come once the set is scrolled to.
+    QApplication::processEvents();
+    EXPECT_TRUE(find_all<QLabel>(ui::qs(practice.notes[0].title), true).empty());
+    app->canvas->ensureWidgetVisible(set()->findChild<QLabel*>("exercise_set_count"), 0, 200);
+    QApplication::processEvents();
     for (const PracticeNote& note : practice.notes) {
         EXPECT_FALSE(find_all<QLabel>(ui::qs(note.title), true).empty()) << note.title;
         EXPECT_FALSE(find_all<QLabel>(ui::qs(note.example), true).empty()) << note.example;
     }
     EXPECT_EQ(text_of("exercise_set_position"), QStringLiteral("Exercise 1 of %1").arg(total));
     EXPECT_EQ(text_of("exercise_set_count"), QStringLiteral("0 of %1 done").arg(total));
-    // Only the exercise shown is built.
+    // Only the exercise shown is built, and its practice card once the learner gets there: not with
+    // the page, whose first frame shows the top of the lesson.
+    QApplication::processEvents();
+    EXPECT_EQ(set()->practice(), nullptr);
+    EXPECT_EQ(app->body->findChildren<QFrame*>("exercise_practice_card").size(), 0u);
+    app->canvas->verticalScrollBar()->setValue(app->canvas->verticalScrollBar()->maximum());
+    QApplication::processEvents();
+    ASSERT_NE(set()->practice(), nullptr);
     EXPECT_EQ(app->body->findChildren<QFrame*>("exercise_practice_card").size(), 1u);
     EXPECT_EQ(exercise_card()->editor()->code(), ui::qs(practice.exercises[0].starter));
     EXPECT_FALSE(find_all<QLabel>(ui::qs(practice.exercises[0].statement), true).empty());
