@@ -68,6 +68,7 @@ void code_panel(QWidget* parent, const QString& code) {
 
 // The room a note takes until it is built, so that the page's length hardly changes when it is.
 constexpr int NOTE_HEIGHT = 260;
+constexpr int EXERCISE_HEIGHT = 400;
 
 std::string group_of(std::string_view lesson_id) {
     return "exercises/" + std::string(lesson_id);
@@ -137,7 +138,9 @@ ExerciseSet::ExerciseSet(KelvaraApp& app, QWidget* parent, const Lesson& lesson,
     const auto remembered = app_.shown_exercise.find(lesson_id_);
     shown_ = remembered != app_.shown_exercise.end() ? std::clamp(remembered->second, 0, total - 1) : 0;
     refresh_marks();
-    build_exercise();
+    // The exercise too waits until the learner gets there.
+    exercise_slot_->setMinimumHeight(EXERCISE_HEIGHT);
+    QTimer::singleShot(0, this, [this] { build_practice_when_seen(); });
 }
 
 int ExerciseSet::done_count() const {
@@ -207,6 +210,8 @@ void ExerciseSet::build_exercise() {
         practice_->save_now();
     }
     clear_slot(exercise_slot_);
+    exercise_built_ = true;
+    exercise_slot_->setMinimumHeight(0);
     const ExerciseDef& exercise = set_.exercises[static_cast<std::size_t>(shown_)];
     QWidget* slot = exercise_slot_;
     place(slot, prose(slot, qs(exercise.title), INK, ui::font(Face::Semibold, 14)), 10, 0, Anchor::Fill);
@@ -249,6 +254,11 @@ void ExerciseSet::build_practice_when_seen() {
         !notes_slot_->visibleRegion().isEmpty()) {
         open_notes();
     }
+    if (!exercise_built_ && exercise_slot_->isVisible() && !exercise_slot_->visibleRegion().isEmpty()) {
+        build_exercise();
+        QTimer::singleShot(0, this, [this] { build_practice_when_seen(); });
+        return;
+    }
     if (practice_ == nullptr && practice_slot_ != nullptr && practice_slot_->isVisible() &&
         !practice_slot_->visibleRegion().isEmpty()) {
         open_practice();
@@ -267,6 +277,9 @@ bool ExerciseSet::eventFilter(QObject* watched, QEvent* event) {
 }
 
 PracticeCard* ExerciseSet::open_practice() {
+    if (!exercise_built_) {
+        build_exercise();
+    }
     if (practice_ != nullptr || practice_slot_ == nullptr) {
         return practice_;
     }

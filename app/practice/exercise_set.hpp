@@ -67,6 +67,7 @@ private:
     QPointer<QWidget> practice_slot_;
     QWidget* notes_slot_ = nullptr;
     bool notes_built_ = false;
+    bool exercise_built_ = false;
 };
 
 // The lesson's practice set at the end of `parent`; null when the lesson has none.

@@ -95,8 +95,10 @@ TEST_F(ExerciseSetCard, ShowsNotesAndOneExerciseAtATimeMovedByTheSelectorAndTheK
     EXPECT_EQ(set()->practice(), nullptr);
     EXPECT_EQ(app->body->findChildren<QFrame*>("exercise_practice_card").size(), 0u);
     app->canvas->verticalScrollBar()->setValue(app->canvas->verticalScrollBar()->maximum());
-    QApplication::processEvents();
-    ASSERT_NE(set()->practice(), nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([this] {
+        app->canvas->verticalScrollBar()->setValue(app->canvas->verticalScrollBar()->maximum());
+        return set()->practice() != nullptr;
+    }, 5000));
     EXPECT_EQ(app->body->findChildren<QFrame*>("exercise_practice_card").size(), 1u);
     EXPECT_EQ(exercise_card()->editor()->code(), ui::qs(practice.exercises[0].starter));
     EXPECT_FALSE(find_all<QLabel>(ui::qs(practice.exercises[0].statement), true).empty());
@@ -123,6 +125,7 @@ TEST_F(ExerciseSetCard, ShowsNotesAndOneExerciseAtATimeMovedByTheSelectorAndTheK
     EXPECT_EQ(set()->shown(), total - 1);
     app->show_page("Lessons");
     EXPECT_EQ(set()->shown(), total - 1);
+    set()->open_practice();  // as when the learner scrolls back to it
 
     // Hints one at a time.
     ASSERT_EQ(set_buttons("Show hint 1 of 3").size(), 1u);
