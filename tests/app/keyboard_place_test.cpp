@@ -459,9 +459,10 @@ TEST_F(KeyboardPlace, CheckResultsComeIntoViewWhenTheyArrive) {
     QApplication::processEvents();
     auto* practice = card<PracticeCard>("practice_card");
     ASSERT_NE(practice, nullptr);
+    practice->editor()->set_code("pass\n");  // every check fails and says why: a tall list
     key_on("Check task");
     ASSERT_TRUE(QTest::qWaitFor([&] { return !practice->running(); }, 20000));
-    QApplication::processEvents();
+    QTest::qWait(100);  // the results laid out
     QLabel* summary = practice->findChild<QLabel*>("practice_summary");
     ASSERT_NE(summary, nullptr);
     EXPECT_TRUE(whole_in_view(summary)) << top_in_view(summary);
@@ -483,7 +484,7 @@ TEST_F(KeyboardPlace, CheckResultsComeIntoViewWhenTheyArrive) {
     page_bar()->setValue(0);
     key_on(check);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !workspace->running(); }, 30000));
-    QApplication::processEvents();
+    QTest::qWait(100);
     summary = workspace->findChild<QLabel*>("practice_summary");
     ASSERT_NE(summary, nullptr);
     EXPECT_TRUE(whole_in_view(summary)) << top_in_view(summary);
