@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QKeyEvent>
 
 #include "app/widgets/focus_place.hpp"
@@ -26,10 +27,11 @@ bool KeyboardRules::eventFilter(QObject* watched, QEvent* event) {
     if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) {
         return QObject::eventFilter(watched, event);
     }
-    // Only the button that has the keyboard, and only in the main window: a dialog's own Enter
-    // presses its default button.
+    // Only the button that has the keyboard, and not in a dialog (the quiz, a message box): there
+    // Enter presses the dialog's default button.
     auto* button = qobject_cast<QAbstractButton*>(watched);
-    if (button == nullptr || button != QApplication::focusWidget() || button->window() != window_ ||
+    if (button == nullptr || button != QApplication::focusWidget() ||
+        qobject_cast<QDialog*>(button->window()) != nullptr ||
         (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
         return QObject::eventFilter(watched, event);
     }

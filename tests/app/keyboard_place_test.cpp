@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -329,7 +330,8 @@ TEST_F(KeyboardPlace, AnotherPageStartsAtItsFirstControl) {
 }
 
 // Enter and the keypad's Enter press the focused button, as Space does: navigation, list rows, card
-// buttons, the pack's section tabs, game options. The editor keeps its own Enter.
+// buttons, the pack's section tabs, game options, the checkout window's button. The editor keeps its
+// own Enter.
 TEST_F(KeyboardPlace, EnterPressesTheFocusedButton) {
     open("Home");
     key_on(nav("Lessons"), Qt::Key_Return);
@@ -372,6 +374,23 @@ TEST_F(KeyboardPlace, EnterPressesTheFocusedButton) {
     ASSERT_FALSE(options.isEmpty());
     key_on(options.back(), Qt::Key_Return);
     EXPECT_TRUE(options.back()->isChecked());
+
+    // The checkout window's button, in a window of its own.
+    app->show_page("Shop");
+    for (QAbstractButton* checkout : app->body->findChildren<QAbstractButton*>()) {
+        if (checkout->text() == "Try demo checkout in browser") {
+            checkout->click();
+            break;
+        }
+    }
+    QPointer<QWidget> window = app->mock_checkout_window;
+    ASSERT_FALSE(window.isNull());
+    QApplication::setActiveWindow(window.data());
+    const auto cancel = window->findChildren<QAbstractButton*>();
+    ASSERT_EQ(cancel.size(), 1u);
+    key_on(cancel.front(), Qt::Key_Return);
+    EXPECT_TRUE(app->mock_checkout_window.isNull());
+    EXPECT_EQ(app->mock_checkout_session, nullptr);
 }
 
 // When the control that had the keyboard goes away (Stop when the tests end, the console's field
