@@ -9,6 +9,7 @@
 #include "app/style/palette.hpp"
 #include "app/widgets/card.hpp"
 #include "app/widgets/flat_button.hpp"
+#include "app/widgets/focus_place.hpp"
 #include "app/widgets/layout.hpp"
 #include "app/widgets/text_label.hpp"
 
@@ -156,6 +157,7 @@ void show_checks(QWidget* panel, const ChecksShown& shown) {
                                                              : QStringLiteral("Mark task done \u2713"),
                                            shown.mark_done);
         mark->setObjectName(QStringLiteral("practice_mark_done"));
+        keep_focus_off(mark);
         place(panel, mark, 8, 0, Anchor::Left);
     }
 }

@@ -10,6 +10,7 @@
 #include "app/style/fonts.hpp"
 #include "app/style/palette.hpp"
 #include "app/widgets/default_button.hpp"
+#include "app/widgets/focus_place.hpp"
 #include "app/widgets/layout.hpp"
 #include "app/widgets/text_label.hpp"
 
@@ -87,6 +88,7 @@ FilePanel::FilePanel(QWidget* parent) : QFrame(parent) {
         }
     });
     delete_button_->setAccessibleDescription(QStringLiteral("Deletes the selected file, after asking"));
+    keep_focus_off(delete_button_);
     place(buttons, delete_button_);
 }
 

@@ -12,6 +12,7 @@
 #include "app/widgets/card.hpp"
 #include "app/widgets/default_button.hpp"
 #include "app/widgets/flat_button.hpp"
+#include "app/widgets/focus_place.hpp"
 #include "app/widgets/layout.hpp"
 #include "app/widgets/text_label.hpp"
 
@@ -52,6 +53,7 @@ MilestonesView::MilestonesView(QWidget* parent, const ProjectWorkItem& item, Cod
 void MilestonesView::show_session(const PracticeSession& session) {
     clear_slot(list_);
     check_buttons_.clear();
+    results_ = nullptr;
     const RunResult* result = session.last_result ? &*session.last_result : nullptr;
     const bool fresh_result = result != nullptr && !session.running() && result->failure.empty() &&
                               session.mode() == PracticeSession::Mode::Check;
@@ -108,6 +110,7 @@ void MilestonesView::show_session(const PracticeSession& session) {
         } else if (fresh_result && session.purpose == index) {
             QWidget* details = frame(list_, SURFACE);
             place(list_, details, 0, 0, Anchor::Fill);
+            results_ = details;
             details->setContentsMargins(22, 0, 0, 0);
             ChecksShown shown;
             shown.checks = result->checks;
@@ -134,6 +137,7 @@ void MilestonesView::show_session(const PracticeSession& session) {
         if (!item_.done && item_.mark_done) {
             FlatButton* mark = primary_button(list_, QStringLiteral("Mark project done"), item_.mark_done);
             mark->setObjectName(QStringLiteral("workspace_mark_done"));
+            keep_focus_off(mark);
             place(list_, mark, 8, 0, Anchor::Left);
         }
     }

@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "app/kelvara_app.hpp"
+#include "app/page_place.hpp"
 #include "app/pages/sandbox.hpp"
 #include "app/practice/checks_view.hpp"
 #include "app/practice/code_editor.hpp"
@@ -22,6 +23,7 @@
 #include "app/widgets/card.hpp"
 #include "app/widgets/default_button.hpp"
 #include "app/widgets/flat_button.hpp"
+#include "app/widgets/focus_place.hpp"
 #include "app/widgets/layout.hpp"
 #include "app/widgets/text_label.hpp"
 #include "app/widgets/texts.hpp"
@@ -237,10 +239,11 @@ void PracticeCard::build() {
     stop_button_ = default_button(actions, QStringLiteral("Stop"), [this] { stop(); });
     stop_button_->setEnabled(false);
     place(actions, stop_button_);
-    place(actions,
-          default_button(actions,
-                         challenge ? QStringLiteral("Reset to starter") : QStringLiteral("Reset to example"),
-                         [this] { reset_code(); }));
+    QPushButton* reset = default_button(
+        actions, challenge ? QStringLiteral("Reset to starter") : QStringLiteral("Reset to example"),
+        [this] { reset_code(); });
+    keep_focus_off(reset);
+    place(actions, reset);
 
     status_ = wrapped_label(content_, QString(), MUTED, ui::font(Face::Body, 9));
     status_->setObjectName(QStringLiteral("practice_status"));
@@ -346,7 +349,8 @@ void PracticeCard::reset_code() {
                                  challenge ? QStringLiteral("Your code for this challenge is replaced by the "
                                                             "starter code.")
                                            : QStringLiteral("Your code for this lesson is replaced by the "
-                                                            "example."))) {
+                                                            "example."),
+                                 Desktop::Answer::No)) {
         return;
     }
     editor_->set_code(item_.original_code);
@@ -460,8 +464,15 @@ void PracticeCard::state_changed() {
     follow_session(*console_, *session_, shown_transcript_, shown_pieces_,
                    is_running ? static_cast<QWidget*>(editor_) : run_button_);
     if (shown_version_ != session_->version()) {
+        // Check results that arrive while the card shows come into view; a card built again around
+        // results it showed before leaves the page where it stands.
+        const bool arrived = shown_version_ >= 0 && !is_running;
         shown_version_ = session_->version();
         show_result();
+        if (arrived && checks_panel_ != nullptr && session_->mode() == PracticeSession::Mode::Check &&
+            session_->last_result && session_->last_result->failure.empty()) {
+            bring_into_view(app_.canvas, checks_panel_);
+        }
     }
     if (just_ended) {
         step_view_->recording_made(this);

@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "app/kelvara_app.hpp"
+#include "app/page_place.hpp"
 #include "app/pages/sandbox.hpp"
 #include "app/practice/checks_view.hpp"
 #include "app/practice/code_editor.hpp"
@@ -26,6 +27,7 @@
 #include "app/widgets/card.hpp"
 #include "app/widgets/default_button.hpp"
 #include "app/widgets/flat_button.hpp"
+#include "app/widgets/focus_place.hpp"
 #include "app/widgets/layout.hpp"
 #include "app/widgets/text_label.hpp"
 #include "app/widgets/texts.hpp"
@@ -210,6 +212,7 @@ void WorkspaceCard::build() {
     reset_button_ = default_button(actions, QStringLiteral("Reset project"), [this] { reset_project(); });
     reset_button_->setAccessibleDescription(
         QStringLiteral("Moves your files into a backup folder and starts again from the starter files"));
+    keep_focus_off(reset_button_);
     place(actions, reset_button_);
 
     for (const auto key : {Qt::Key_Return, Qt::Key_Enter}) {
@@ -404,7 +407,8 @@ void WorkspaceCard::delete_file(const QString& name) {
     const QString shown = QString::fromStdString(Workspace::shown_name(utf8(name)));
     if (!app_.desktop.ask_yes_no(
             app_.root, QStringLiteral("Delete %1?").arg(shown),
-            QStringLiteral("%1 is removed from your workspace. This cannot be undone.").arg(shown))) {
+            QStringLiteral("%1 is removed from your workspace. This cannot be undone.").arg(shown),
+            Desktop::Answer::No)) {
         return;
     }
     if (name == open_name_) {
@@ -432,7 +436,8 @@ void WorkspaceCard::reset_project() {
     if (!app_.desktop.ask_yes_no(app_.root, QStringLiteral("Reset the project?"),
                                  QStringLiteral("Your files are moved into a backup folder beside the "
                                                 "workspace, and the workspace starts again from the "
-                                                "starter files."))) {
+                                                "starter files."),
+                                 Desktop::Answer::No)) {
         return;
     }
     save_now();
@@ -601,8 +606,16 @@ void WorkspaceCard::state_changed() {
     follow_session(*console_, *session_, shown_transcript_, shown_pieces_,
                    is_running ? static_cast<QWidget*>(editor_) : run_button_);
     if (shown_version_ != session_->version()) {
+        // The results of tests or of a milestone's check that arrive while the card shows come into
+        // view; a card built again around results it showed before leaves the page where it stands.
+        const bool arrived = shown_version_ >= 0 && !is_running;
         shown_version_ = session_->version();
         show_result();
+        if (arrived && session_->purpose == TESTS) {
+            bring_into_view(app_.canvas, tests_slot_);
+        } else if (arrived && session_->purpose >= 0 && milestones_ != nullptr) {
+            bring_into_view(app_.canvas, milestones_->results());
+        }
     }
     if (!is_running && return_focus_ >= 0 && milestones_ != nullptr) {
         milestones_->focus_check(return_focus_);
