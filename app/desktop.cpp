@@ -63,9 +63,9 @@ void QtDesktop::show_information(QWidget* parent, const QString& title, const QS
     show_box(QMessageBox::Information, parent, title, message);
 }
 
-bool QtDesktop::ask_yes_no(QWidget* parent, const QString& title, const QString& message) {
+bool QtDesktop::ask_yes_no(QWidget* parent, const QString& title, const QString& message, Answer preset) {
     return show_box(QMessageBox::Question, parent, title, message, QMessageBox::Yes | QMessageBox::No,
-                    QMessageBox::Yes) == QMessageBox::Yes;
+                    preset == Answer::No ? QMessageBox::No : QMessageBox::Yes) == QMessageBox::Yes;
 }
 
 std::optional<QString> QtDesktop::choose_file(QWidget* parent, const QString& title,

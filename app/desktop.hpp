@@ -27,8 +27,12 @@ public:
     virtual void show_error(QWidget* parent, const QString& title, const QString& message) = 0;
     virtual void show_warning(QWidget* parent, const QString& title, const QString& message) = 0;
     virtual void show_information(QWidget* parent, const QString& title, const QString& message) = 0;
+    // The answer a question gives when the learner presses Enter: No before whatever cannot be
+    // taken back (a reset, a deletion, an uninstall), so that a key pressed in passing changes
+    // nothing.
+    enum class Answer { Yes, No };
     // A yes/no question; true for yes.
-    virtual bool ask_yes_no(QWidget* parent, const QString& title, const QString& message) = 0;
+    virtual bool ask_yes_no(QWidget* parent, const QString& title, const QString& message, Answer preset) = 0;
 
     // A file-open dialog with one file-type filter ("PNG and GIF images", {"*.png", "*.gif"}).
     // Absent when the learner cancels.
@@ -52,7 +56,7 @@ public:
     void show_error(QWidget* parent, const QString& title, const QString& message) override;
     void show_warning(QWidget* parent, const QString& title, const QString& message) override;
     void show_information(QWidget* parent, const QString& title, const QString& message) override;
-    bool ask_yes_no(QWidget* parent, const QString& title, const QString& message) override;
+    bool ask_yes_no(QWidget* parent, const QString& title, const QString& message, Answer preset) override;
     std::optional<QString> choose_file(QWidget* parent, const QString& title, const QString& filter_name,
                                        const QStringList& patterns) override;
     void copy_to_clipboard(const QString& text) override;

@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/keyboard_rules.hpp"
+#include "app/page_place.hpp"
 #include "app/practice/code_editor.hpp"
 #include "app/practice/practice_card.hpp"
 #include "app/practice/workspace_card.hpp"
@@ -143,7 +145,8 @@ KelvaraApp::KelvaraApp(QWidget* root_window, ProgressStore& store, Desktop& desk
       profile_picture_draft(qs(store.state().profile_picture)),
       today_(std::move(today)),
       wheel_filter_(std::make_unique<WheelFilter>(*this)),
-      close_filter_(std::make_unique<CloseFilter>(*this)) {
+      close_filter_(std::make_unique<CloseFilter>(*this)),
+      keyboard_rules_(std::make_unique<KeyboardRules>(root_window)) {
     for (const Game& game : GAMES) {
         game_sessions.emplace(std::string(game.id), GameSession{});
     }
@@ -246,6 +249,9 @@ void KelvaraApp::_highlight_nav(const QString& name) {
 }
 
 void KelvaraApp::show_page(const QString& name) {
+    // Taken before anything of the old page changes: the control the learner used, and the card it
+    // is on.
+    const PagePlace place = PagePlace::take(root, canvas, name == page);
     page = name;
     _highlight_nav(name);
     // Code typed on the page's cards and not saved yet is written before the page goes (its widgets
@@ -286,6 +292,7 @@ void KelvaraApp::show_page(const QString& name) {
     // Shown only now that the page is complete: widgets added to a visible page would be shown by
     // queued calls, so the first paint would lay out a page that is still empty and squeeze it.
     canvas->show();
+    place.give_back(canvas);
 }
 
 void KelvaraApp::_clear_body() {

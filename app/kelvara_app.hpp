@@ -33,6 +33,7 @@ class QWidget;
 
 namespace kelvara {
 
+class KeyboardRules;
 class PracticeCard;
 
 namespace ui {
@@ -236,6 +237,7 @@ private:
     class CloseFilter;
     std::unique_ptr<WheelFilter> wheel_filter_;
     std::unique_ptr<CloseFilter> close_filter_;
+    std::unique_ptr<KeyboardRules> keyboard_rules_;
 };
 
 }  // namespace kelvara

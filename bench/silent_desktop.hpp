@@ -12,7 +12,7 @@ public:
     void show_error(QWidget*, const QString&, const QString&) override {}
     void show_warning(QWidget*, const QString&, const QString&) override {}
     void show_information(QWidget*, const QString&, const QString&) override {}
-    bool ask_yes_no(QWidget*, const QString&, const QString&) override { return false; }
+    bool ask_yes_no(QWidget*, const QString&, const QString&, Answer) override { return false; }
     std::optional<QString> choose_file(QWidget*, const QString&, const QString&,
                                        const QStringList&) override {
         return std::nullopt;

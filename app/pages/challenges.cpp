@@ -16,6 +16,7 @@
 #include "app/widgets/code_box.hpp"
 #include "app/widgets/default_button.hpp"
 #include "app/widgets/flat_button.hpp"
+#include "app/widgets/focus_place.hpp"
 #include "app/widgets/layout.hpp"
 #include "app/widgets/sidebar_list.hpp"
 #include "app/widgets/text_label.hpp"
@@ -105,10 +106,11 @@ void KelvaraApp::_render_challenge_detail(QWidget* parent) {
                  : QStringLiteral("Try the challenge first. You can reveal hints one at a time.");
     place(hints_card, text_label(hints_card, hint_text, INK, font(Face::Body, 9), 520), 5, 8, Anchor::Fill);
     if (seen < total) {
-        place(hints_card,
-              default_button(hints_card, QStringLiteral("Show hint %1 of %2").arg(seen + 1).arg(total),
-                             [this] { _reveal_challenge_hint(); }),
-              0, 0, Anchor::Left);
+        QPushButton* reveal =
+            default_button(hints_card, QStringLiteral("Show hint %1 of %2").arg(seen + 1).arg(total),
+                           [this] { _reveal_challenge_hint(); });
+        set_focus_role(reveal, QStringLiteral("hint"), seen + 1);
+        place(hints_card, reveal, 0, 0, Anchor::Left);
     } else {
         QPushButton* all_revealed = default_button(hints_card, QStringLiteral("All hints revealed"), [] {});
         all_revealed->setEnabled(false);
@@ -136,6 +138,7 @@ void KelvaraApp::_render_challenge_detail(QWidget* parent) {
         parent, done ? QStringLiteral("Challenge practiced") : QStringLiteral("Mark as practiced"),
         [this, id] { _mark_challenge_practiced(id); });
     mark->setEnabled(!done);
+    keep_focus_off(mark);
     place(parent, mark, 0, 0, Anchor::Left);
 }
 
@@ -159,7 +162,8 @@ void KelvaraApp::_mark_challenge_practiced(const std::string& challenge_id, bool
             root, QStringLiteral("Mark challenge as practiced?"),
             QStringLiteral("This saves your self-reported progress and awards challenge XP. Kelvara "
                            "cannot verify code entered on %1.")
-                .arg(SANDBOX_SITE_NAME))) {
+                .arg(SANDBOX_SITE_NAME),
+            Desktop::Answer::Yes)) {
         return;
     }
     try {

@@ -16,6 +16,7 @@
 #include "app/style/palette.hpp"
 #include "app/widgets/feedback_label.hpp"
 #include "app/widgets/flat_button.hpp"
+#include "app/widgets/focus_place.hpp"
 #include "app/widgets/layout.hpp"
 #include "app/widgets/option_radio_button.hpp"
 #include "app/widgets/progress_bar.hpp"
@@ -79,10 +80,12 @@ void KelvaraApp::_render_game_detail(QWidget* parent) {
     if (!session.round) {
         static_cast<QBoxLayout*>(parent->layout())->addSpacing(12);  // clear of the sandbox note
         _detail_section(parent, QStringLiteral("YOUR MISSION"), qs(game.intro));
-        place(parent,
-              primary_button(parent, completed ? QStringLiteral("Play again") : QStringLiteral("Start game"),
-                             [this] { _start_game(); }),
-              0, 0, Anchor::Left);
+        FlatButton* start =
+            primary_button(parent, completed ? QStringLiteral("Play again") : QStringLiteral("Start game"),
+                           [this] { _start_game(); });
+        // One button leads through the game: start, choose, next round, finish.
+        set_focus_role(start, QStringLiteral("game action"));
+        place(parent, start, 0, 0, Anchor::Left);
         if (completed) {
             place(parent,
                   text_label(parent, QStringLiteral("Game complete! Replays are always welcome."), GREEN,
@@ -134,8 +137,10 @@ void KelvaraApp::_render_game_detail(QWidget* parent) {
     const QString action = !session.answered ? QStringLiteral("Choose")
                            : last            ? QStringLiteral("Finish game")
                                              : QStringLiteral("Next round \u2192");
-    place(parent, primary_button(parent, action, [this, choice] { _submit_game_round(choice->checkedId()); }),
-          0, 0, Anchor::Left);
+    FlatButton* step =
+        primary_button(parent, action, [this, choice] { _submit_game_round(choice->checkedId()); });
+    set_focus_role(step, QStringLiteral("game action"));
+    place(parent, step, 0, 0, Anchor::Left);
 }
 
 void KelvaraApp::_start_game() {

@@ -10,6 +10,7 @@
 #include "app/widgets/card.hpp"
 #include "app/widgets/default_button.hpp"
 #include "app/widgets/flat_button.hpp"
+#include "app/widgets/focus_place.hpp"
 #include "app/widgets/layout.hpp"
 #include "app/widgets/picture_text_label.hpp"
 #include "app/widgets/text_label.hpp"
@@ -189,6 +190,7 @@ void KelvaraApp::_show_home() {
         daily_card, done_today ? QStringLiteral("Done for today") : QStringLiteral("Mark today's task done"),
         [this] { _complete_daily_task(); });
     daily_button->setEnabled(!done_today);
+    keep_focus_off(daily_button);
     place(daily_card, daily_button, 14, 0, Anchor::Left);
 
     // Counters.

@@ -19,6 +19,7 @@
 #include "app/widgets/code_box.hpp"
 #include "app/widgets/default_button.hpp"
 #include "app/widgets/flat_button.hpp"
+#include "app/widgets/focus_place.hpp"
 #include "app/widgets/layout.hpp"
 #include "app/widgets/sidebar_list.hpp"
 #include "app/widgets/text_label.hpp"
@@ -131,11 +132,14 @@ void KelvaraApp::_render_lesson_detail(QWidget* parent) {
         primary_button(actions, done ? QStringLiteral("Task completed") : QStringLiteral("Mark task done"),
                        [this] { _complete_lesson(); });
     mark->setEnabled(!done);
+    keep_focus_off(mark);
     place(actions, mark);
     const std::int64_t* best = progress.state().quiz_scores.find(lesson.id);
     const QString quiz_text =
         best ? QStringLiteral("Take quiz \u00B7 Best %1/2").arg(*best) : QStringLiteral("Take quiz");
-    place(actions, default_button(actions, quiz_text, [this, &lesson] { _start_quiz(lesson); }));
+    QPushButton* quiz = default_button(actions, quiz_text, [this, &lesson] { _start_quiz(lesson); });
+    set_focus_role(quiz, QStringLiteral("quiz"));
+    place(actions, quiz);
     const QString example_code = qs(lesson.example);
     place(actions, default_button(actions, QStringLiteral("Copy example & open %1").arg(SANDBOX_SITE_NAME),
                                   [this, example_code] { _open_python_sandbox(example_code); }));
@@ -182,6 +186,7 @@ void KelvaraApp::_render_lesson_hints(QWidget* parent, const Lesson& lesson) {
                                     : QStringLiteral("All hints revealed"),
                        [this] { _reveal_lesson_hint(); });
     reveal->setEnabled(seen < total);
+    set_focus_role(reveal, QStringLiteral("hint"), seen + 1);
     place(hints_card, reveal, 10, 0, Anchor::Left);
 }
 
@@ -211,7 +216,7 @@ void KelvaraApp::_complete_lesson() {
         const QString message =
             QStringLiteral("Nice work finishing %1!\n\nWould you like to continue to the next lesson?")
                 .arg(qs(lesson.title));
-        if (desktop.ask_yes_no(root, QStringLiteral("Lesson complete!"), message)) {
+        if (desktop.ask_yes_no(root, QStringLiteral("Lesson complete!"), message, Desktop::Answer::Yes)) {
             lesson_index += 1;
         }
     }

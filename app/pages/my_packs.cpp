@@ -16,6 +16,7 @@
 #include "app/widgets/code_box.hpp"
 #include "app/widgets/default_button.hpp"
 #include "app/widgets/flat_button.hpp"
+#include "app/widgets/focus_place.hpp"
 #include "app/widgets/layout.hpp"
 #include "app/widgets/sidebar_list.hpp"
 #include "app/widgets/text_label.hpp"
@@ -158,6 +159,7 @@ void pack_sidebar_item(QWidget* sidebar, bool done, const QString& title, bool s
     describe_mark(button, done, title);
     if (selected) {
         button->setAccessibleDescription(QStringLiteral("Selected"));
+        set_first_control(button);
     }
     place_in_sidebar(sidebar, button, QMargins(6, 5, 6, 5));
 }
@@ -167,6 +169,7 @@ struct HintState {
     QString text;
     QString button;
     bool more;
+    int next;  // the number of the hint the button reveals
 };
 HintState hint_state(const std::vector<std::string>& hints, const OrderedMap<std::int64_t>& counts,
                      const std::string& id, const QString& placeholder, const QString& reveal) {
@@ -180,6 +183,7 @@ HintState hint_state(const std::vector<std::string>& hints, const OrderedMap<std
                      ? placeholder
                      : numbered_list_text(texts_of(hints), static_cast<int>(revealed));
     state.more = revealed < total;
+    state.next = static_cast<int>(revealed) + 1;
     state.button = state.more ? reveal.arg(revealed + 1).arg(total) : ALL_HINTS_REVEALED;
     return state;
 }
@@ -231,7 +235,9 @@ void KelvaraApp::_show_my_packs() {
         muted_note(body, PACK_DATA_FOLDER.arg(QString::fromStdString(pack_manager.install_dir().string())),
                    850);
         place(body, primary_button(body, REPAIR, [this] { _install_files_pack(); }), 10, 5, Anchor::Left);
-        place(body, default_button(body, REMOVE, [this] { _uninstall_files_pack(); }), 0, 0, Anchor::Left);
+        QPushButton* remove = default_button(body, REMOVE, [this] { _uninstall_files_pack(); });
+        keep_focus_off(remove);
+        place(body, remove, 0, 0, Anchor::Left);
         return;
     }
 
@@ -275,6 +281,10 @@ void KelvaraApp::_pack_section_navigation() {
                                                      : navigation_button(tabs, tab.text, select);
         if (section == pack_section) {
             button->setAccessibleDescription(QStringLiteral("Current section"));
+            // The keyboard starts at the section's tab, or at the selected row where it has a list.
+            if (section == OVERVIEW || section == PROJECT) {
+                set_first_control(button);
+            }
         }
         place(tabs, button, 0, 5, Anchor::Left);
     }
@@ -324,7 +334,9 @@ void KelvaraApp::_show_installed_pack_overview(const Pack& pack, const PackProgr
                              [this, section] { _select_pack_section(section); }),
               0, 0, Anchor::Left);
     }
-    place(body, default_button(body, UNINSTALL, [this] { _uninstall_files_pack(); }), 4, 0, Anchor::Left);
+    QPushButton* uninstall = default_button(body, UNINSTALL, [this] { _uninstall_files_pack(); });
+    keep_focus_off(uninstall);
+    place(body, uninstall, 4, 0, Anchor::Left);
 }
 
 void KelvaraApp::_show_pack_lessons(const Pack& pack, const PackProgress& pack_progress) {
@@ -366,6 +378,7 @@ void KelvaraApp::_show_pack_lessons(const Pack& pack, const PackProgress& pack_p
     QPushButton* reveal =
         default_button(hints, hint.button, [this, lesson_id] { _reveal_pack_hint(lesson_id, LESSON_HINTS); });
     reveal->setEnabled(hint.more);
+    set_focus_role(reveal, QStringLiteral("hint"), hint.next);
     place(hints, reveal, 0, 0, Anchor::Left);
 
     // Practise the task, then mark it complete.
@@ -373,10 +386,10 @@ void KelvaraApp::_show_pack_lessons(const Pack& pack, const PackProgress& pack_p
     practice_card = add_practice_card(*this, detail, lesson, done);
 
     QWidget* actions = row(detail, BACKGROUND);
-    place(actions,
-          primary_button(actions, done ? TASK_COMPLETE : MARK_TASK_COMPLETE,
-                         [this, lesson_id] { _complete_pack_lesson(lesson_id); }),
-          0, 0, Anchor::Left);
+    FlatButton* mark = primary_button(actions, done ? TASK_COMPLETE : MARK_TASK_COMPLETE,
+                                      [this, lesson_id] { _complete_pack_lesson(lesson_id); });
+    keep_focus_off(mark);
+    place(actions, mark, 0, 0, Anchor::Left);
     if (done && selected + 1 < pack.lessons.size()) {
         const int next = static_cast<int>(selected) + 1;
         place(actions, default_button(actions, NEXT_LESSON, [this, next] { _select_pack_lesson(next); }), 8,
@@ -417,6 +430,7 @@ void KelvaraApp::_show_pack_challenges(const Pack& pack, const PackProgress& pac
     QPushButton* reveal = default_button(
         hints, hint.button, [this, challenge_id] { _reveal_pack_hint(challenge_id, CHALLENGE_HINTS); });
     reveal->setEnabled(hint.more);
+    set_focus_role(reveal, QStringLiteral("hint"), hint.next);
     place(hints, reveal, 0, 0, Anchor::Left);
 
     QFrame* starter = _card(detail, 12);
@@ -433,6 +447,7 @@ void KelvaraApp::_show_pack_challenges(const Pack& pack, const PackProgress& pac
     FlatButton* mark = primary_button(detail, done ? CHALLENGE_PRACTICED : MARK_PRACTICED,
                                       [this, challenge_id] { _mark_pack_challenge_practiced(challenge_id); });
     mark->setEnabled(!done);
+    keep_focus_off(mark);
     place(detail, mark, 0, 0, Anchor::Left);
 }
 
@@ -462,6 +477,7 @@ void KelvaraApp::_show_pack_project(const Pack& pack, const PackProgress& pack_p
             milestones, done_mark(done, milestone), [this, index] { _complete_pack_milestone(index); },
             Qt::AlignLeft);
         button->setEnabled(!done);
+        keep_focus_off(button);  // pressing one records the milestone
         describe_mark(button, done, milestone);
         place(milestones, button, 3, 3, Anchor::Fill);
     }
@@ -471,6 +487,7 @@ void KelvaraApp::_show_pack_project(const Pack& pack, const PackProgress& pack_p
         primary_button(body, pack_progress.project_completed ? PROJECT_COMPLETE : FINISH_PROJECT,
                        [this] { _complete_pack_project(); });
     finish->setEnabled(all_done && !pack_progress.project_completed);
+    keep_focus_off(finish);
     place(body, finish, 0, 0, Anchor::Left);
     if (pack_progress.project_completed) {
         place(body, text_label(body, PROJECT_DONE_NOTE, GREEN, font(Face::Semibold, 9)), 7, 0, Anchor::Left);
@@ -507,7 +524,7 @@ void KelvaraApp::_install_files_pack() {
 }
 
 void KelvaraApp::_uninstall_files_pack() {
-    if (!desktop.ask_yes_no(root, UNINSTALL_QUESTION, UNINSTALL_MESSAGE)) {
+    if (!desktop.ask_yes_no(root, UNINSTALL_QUESTION, UNINSTALL_MESSAGE, Desktop::Answer::No)) {
         return;
     }
     if (!attempt(desktop, root, UNINSTALL_FAILED, [&] { pack_manager.uninstall(); })) {
@@ -531,7 +548,7 @@ void KelvaraApp::_complete_pack_lesson(const std::string& lesson_id) {
     }
     if (pack && pack_lesson_index >= 0 &&
         static_cast<std::size_t>(pack_lesson_index) + 1 < pack->lessons.size() &&
-        desktop.ask_yes_no(root, LESSON_DONE_QUESTION, LESSON_DONE_MESSAGE)) {
+        desktop.ask_yes_no(root, LESSON_DONE_QUESTION, LESSON_DONE_MESSAGE, Desktop::Answer::Yes)) {
         ++pack_lesson_index;
     }
     show_page(PAGE);
@@ -545,8 +562,8 @@ void KelvaraApp::_reveal_pack_hint(const std::string& content_id, const std::str
 }
 
 void KelvaraApp::_mark_pack_challenge_practiced(const std::string& challenge_id, bool verified) {
-    if (!verified &&
-        !desktop.ask_yes_no(root, PRACTICED_QUESTION, PRACTICED_MESSAGE.arg(SANDBOX_SITE_NAME))) {
+    if (!verified && !desktop.ask_yes_no(root, PRACTICED_QUESTION, PRACTICED_MESSAGE.arg(SANDBOX_SITE_NAME),
+                                         Desktop::Answer::Yes)) {
         return;
     }
     if (!attempt(desktop, root, SAVE_FAILED, [&] { pack_manager.complete_challenge(challenge_id); })) {

@@ -25,6 +25,7 @@
 #include "app/widgets/card.hpp"
 #include "app/widgets/default_button.hpp"
 #include "app/widgets/flat_button.hpp"
+#include "app/widgets/focus_place.hpp"
 #include "app/widgets/layout.hpp"
 #include "app/widgets/text_box.hpp"
 #include "app/widgets/text_label.hpp"
@@ -274,9 +275,10 @@ void KelvaraApp::_show_profile() {
     place(actions,
           default_button(actions, QStringLiteral("Choose PNG or GIF"), [this] { _choose_profile_picture(); }),
           0, 0, Anchor::Left);
-    place(actions,
-          default_button(actions, QStringLiteral("Remove picture"), [this] { _remove_profile_picture(); }), 6,
-          0, Anchor::Left);
+    QPushButton* remove =
+        default_button(actions, QStringLiteral("Remove picture"), [this] { _remove_profile_picture(); });
+    keep_focus_off(remove);
+    place(actions, remove, 6, 0, Anchor::Left);
     place(picture_row, actions, 12, 0, Anchor::Left);
     static_cast<QBoxLayout*>(picture_row->layout())->addStretch(1);
     profile_picture_preview = preview;

@@ -12,6 +12,7 @@
 #include "app/style/palette.hpp"
 #include "app/widgets/card.hpp"
 #include "app/widgets/flat_button.hpp"
+#include "app/widgets/focus_place.hpp"
 #include "app/widgets/layout.hpp"
 #include "app/widgets/sidebar_list.hpp"
 #include "app/widgets/text_label.hpp"
@@ -121,6 +122,7 @@ void KelvaraApp::_render_project_detail(QWidget* parent) {
         parent, completed ? QStringLiteral("Project completed") : QStringLiteral("Mark project complete"),
         [this] { _complete_project(); });
     complete->setEnabled(unlocked && !completed);
+    keep_focus_off(complete);
     place(parent, complete, 0, 0, Anchor::Left);
     if (unlocked) {
         // Where the project is built: its own files, kept between runs, and checked milestones.

@@ -15,6 +15,7 @@
 #include "app/widgets/card.hpp"
 #include "app/widgets/default_button.hpp"
 #include "app/widgets/flat_button.hpp"
+#include "app/widgets/focus_place.hpp"
 #include "app/widgets/layout.hpp"
 #include "app/widgets/text_label.hpp"
 #include "app/widgets/texts.hpp"
@@ -122,10 +123,10 @@ void KelvaraApp::_show_shop() {
     }
 
     if (!progress.state().demo_purchases.empty()) {
-        place(
-            body,
-            default_button(body, QStringLiteral("Reset demo purchases"), [this] { _reset_demo_purchases(); }),
-            2, 14, Anchor::Left);
+        QPushButton* reset =
+            default_button(body, QStringLiteral("Reset demo purchases"), [this] { _reset_demo_purchases(); });
+        keep_focus_off(reset);
+        place(body, reset, 2, 14, Anchor::Left);
     }
 }
 
@@ -308,7 +309,8 @@ void KelvaraApp::_reset_demo_purchases() {
     if (!desktop.ask_yes_no(
             root, QStringLiteral("Reset demo purchases?"),
             QStringLiteral(
-                "This clears only the local mock purchase markers. It does not affect real payments."))) {
+                "This clears only the local mock purchase markers. It does not affect real payments."),
+            Desktop::Answer::No)) {
         return;
     }
     try {

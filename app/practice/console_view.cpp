@@ -191,7 +191,11 @@ void ConsoleView::append(const std::vector<ConsolePiece>& pieces) {
     }
 }
 
-void ConsoleView::set_input_state(bool open, bool waiting) {
+void ConsoleView::set_input_state(bool open, bool waiting, QWidget* keyboard_after) {
+    if (!open && keyboard_after != nullptr && keyboard_after->isEnabled() &&
+        (input_->hasFocus() || end_button_->hasFocus())) {
+        keyboard_after->setFocus(Qt::OtherFocusReason);
+    }
     input_->setEnabled(open);
     end_button_->setEnabled(open);
     prompt_mark_->setEnabled(open);
@@ -221,6 +225,11 @@ void ConsoleView::fit_height() {
     transcript_->setFixedHeight(wanted * metrics.lineSpacing() + 12);
 }
 
+void show_status(QLabel* status, const QString& text) {
+    status->setText(text);
+    status->setVisible(!text.isEmpty());
+}
+
 QString status_text(const PracticeSession& session) {
     if (session.running() && session.waiting_for_input() && session.input_open()) {
         return QStringLiteral("Waiting for your input: type it in the console and press Enter.");
@@ -228,8 +237,8 @@ QString status_text(const PracticeSession& session) {
     return session.status;
 }
 
-bool follow_session(ConsoleView& console, const PracticeSession& session, int& shown_serial,
-                    std::size_t& shown_pieces) {
+void follow_session(ConsoleView& console, const PracticeSession& session, int& shown_serial,
+                    std::size_t& shown_pieces, QWidget* keyboard_after) {
     const std::vector<ConsolePiece>& transcript = session.transcript();
     if (shown_serial != session.transcript_serial()) {
         // A new run, or a view made for a session that already has a transcript.
@@ -241,9 +250,7 @@ bool follow_session(ConsoleView& console, const PracticeSession& session, int& s
         console.append({transcript.begin() + static_cast<std::ptrdiff_t>(shown_pieces), transcript.end()});
         shown_pieces = transcript.size();
     }
-    const bool typing_was_here = console.input_field()->hasFocus();
-    console.set_input_state(session.input_open(), session.waiting_for_input());
-    return typing_was_here && !session.input_open();
+    console.set_input_state(session.input_open(), session.waiting_for_input(), keyboard_after);
 }
 
 }  // namespace kelvara::ui

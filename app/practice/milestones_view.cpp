@@ -12,6 +12,7 @@
 #include "app/widgets/card.hpp"
 #include "app/widgets/default_button.hpp"
 #include "app/widgets/flat_button.hpp"
+#include "app/widgets/focus_place.hpp"
 #include "app/widgets/layout.hpp"
 #include "app/widgets/text_label.hpp"
 
@@ -52,6 +53,7 @@ MilestonesView::MilestonesView(QWidget* parent, const ProjectWorkItem& item, Cod
 void MilestonesView::show_session(const PracticeSession& session) {
     clear_slot(list_);
     check_buttons_.clear();
+    results_ = nullptr;
     const RunResult* result = session.last_result ? &*session.last_result : nullptr;
     const bool fresh_result = result != nullptr && !session.running() && result->failure.empty() &&
                               session.mode() == PracticeSession::Mode::Check;
@@ -95,9 +97,20 @@ void MilestonesView::show_session(const PracticeSession& session) {
         line_layout->addWidget(check, 0, Qt::AlignTop);
         check_buttons_.push_back(check);
 
-        if (fresh_result && session.purpose == index) {
+        if (fresh_result && session.purpose == index && session.results_out_of_date) {
+            // Checked before the learner's latest change: nothing from it is offered any more.
+            QLabel* stale = wrapped(list_,
+                                    QStringLiteral("Out of date: you changed your files after this check. "
+                                                   "Press Check to check milestone %1 again.")
+                                        .arg(index + 1),
+                                    INK, ui::font(Face::Semibold, 10));
+            stale->setObjectName(QStringLiteral("workspace_milestone_out_of_date"));
+            stale->setContentsMargins(22, 0, 0, 0);
+            place(list_, stale, 4, 0, Anchor::Fill);
+        } else if (fresh_result && session.purpose == index) {
             QWidget* details = frame(list_, SURFACE);
             place(list_, details, 0, 0, Anchor::Fill);
+            results_ = details;
             details->setContentsMargins(22, 0, 0, 0);
             ChecksShown shown;
             shown.checks = result->checks;
@@ -124,6 +137,7 @@ void MilestonesView::show_session(const PracticeSession& session) {
         if (!item_.done && item_.mark_done) {
             FlatButton* mark = primary_button(list_, QStringLiteral("Mark project done"), item_.mark_done);
             mark->setObjectName(QStringLiteral("workspace_mark_done"));
+            keep_focus_off(mark);
             place(list_, mark, 8, 0, Anchor::Left);
         }
     }

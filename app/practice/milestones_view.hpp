@@ -35,6 +35,8 @@ public:
     void set_checks_enabled(bool enabled);
     // Gives the keyboard to milestone `index`'s Check button.
     void focus_check(int index);
+    // The checks of the milestone just checked, under it; null when none are shown.
+    QWidget* results() const { return results_; }
 
     std::function<void(int)> on_check;
 
@@ -43,6 +45,7 @@ private:
     CodeFiles code_files_;
     QWidget* list_ = nullptr;
     std::vector<QPushButton*> check_buttons_;  // by milestone; null for one not checked here
+    QWidget* results_ = nullptr;
 };
 
 }  // namespace ui

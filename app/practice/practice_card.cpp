@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "app/kelvara_app.hpp"
+#include "app/page_place.hpp"
 #include "app/pages/sandbox.hpp"
 #include "app/practice/checks_view.hpp"
 #include "app/practice/code_editor.hpp"
@@ -22,6 +23,7 @@
 #include "app/widgets/card.hpp"
 #include "app/widgets/default_button.hpp"
 #include "app/widgets/flat_button.hpp"
+#include "app/widgets/focus_place.hpp"
 #include "app/widgets/layout.hpp"
 #include "app/widgets/text_label.hpp"
 #include "app/widgets/texts.hpp"
@@ -204,6 +206,11 @@ void PracticeCard::build() {
         editor_->on_check = [this] { run(true); };
     }
     place(content_, new FocusFrame(content_, editor_, SURFACE), 6, 0, Anchor::Fill);
+    // The replay stands directly under the code it marks, and before the buttons and the console in
+    // the keyboard's order.
+    QWidget* step_slot = make_slot();
+    step_view_ = new StepView(step_slot, editor_);
+    place(step_slot, step_view_, 0, 0, Anchor::Fill);
     save_timer_ = new QTimer(this);
     save_timer_->setSingleShot(true);
     save_timer_->setInterval(SAVE_DELAY_MS);
@@ -235,14 +242,18 @@ void PracticeCard::build() {
     stop_button_ = default_button(actions, QStringLiteral("Stop"), [this] { stop(); });
     stop_button_->setEnabled(false);
     place(actions, stop_button_);
-    place(actions,
-          default_button(actions,
-                         challenge ? QStringLiteral("Reset to starter") : QStringLiteral("Reset to example"),
-                         [this] { reset_code(); }));
+    QPushButton* reset = default_button(
+        actions, challenge ? QStringLiteral("Reset to starter") : QStringLiteral("Reset to example"),
+        [this] { reset_code(); });
+    keep_focus_off(reset);
+    place(actions, reset);
 
     status_ = wrapped_label(content_, QString(), MUTED, ui::font(Face::Body, 9));
     status_->setObjectName(QStringLiteral("practice_status"));
-    place(content_, status_, 6, 0, Anchor::Fill);
+    // Its gap above belongs to it, so that an empty status line takes no room.
+    status_->setContentsMargins(0, 6, 0, 0);
+    status_->hide();
+    place(content_, status_, 0, 0, Anchor::Fill);
 
     // Ctrl+Enter also from the console and the buttons of the card.
     auto shortcut = [this](const QKeySequence& keys, bool check) {
@@ -261,7 +272,6 @@ void PracticeCard::build() {
     set_note(save_slot_, save_note_text_);
     explanation_slot_ = make_slot();
 
-    QWidget* step_slot = make_slot();
     if (item_.command_line) {
         add_arguments_field();
     }
@@ -271,8 +281,7 @@ void PracticeCard::build() {
     console_->on_line = [this](const QString& line) { session_->send_line(line); };
     console_->on_end = [this] { session_->end_input(); };
     place(content_, console_, 0, 0, Anchor::Fill);
-    step_view_ = new StepView(step_slot, editor_, console_);
-    place(step_slot, step_view_, 6, 0, Anchor::Fill);
+    step_view_->set_console(console_);
     step_view_->on_step = [this](std::size_t step) { session_->trace_step = step; };
     step_view_->on_ended = [this] {
         // Back to what the run printed, all of it.
@@ -306,6 +315,10 @@ QLineEdit* PracticeCard::input_field() const {
 void PracticeCard::code_changed() {
     save_pending_ = true;
     save_timer_->start();
+    if (!session_->results_out_of_date) {
+        session_->results_out_of_date = true;
+        show_checks_panel();
+    }
     if (example_input_button_ != nullptr) {
         // The example's input belongs to the example.
         example_input_button_->setVisible(editor_->code() == item_.original_code);
@@ -347,7 +360,8 @@ void PracticeCard::reset_code() {
                                  : challenge ? QStringLiteral("Your code for this challenge is replaced by the "
                                                             "starter code.")
                                            : QStringLiteral("Your code for this lesson is replaced by the "
-                                                            "example."))) {
+                                                            "example."),
+                                 Desktop::Answer::No)) {
         return;
     }
     editor_->set_code(item_.original_code);
@@ -387,6 +401,9 @@ void PracticeCard::start(bool check, std::vector<QString> scripted_input, bool t
         scripted_input = input_lines(QString::fromStdString(item_.check_input));
     }
     request.limits = limits_;
+    if (check) {
+        session_->results_out_of_date = false;
+    }
     // Keep the keyboard on a safe control: Stop takes over from the button that started the run.
     QWidget* focused = QApplication::focusWidget();
     const bool from_button = focused == run_button_ || focused == check_button_ ||
@@ -435,6 +452,8 @@ void PracticeCard::pieces_added(const std::vector<ConsolePiece>& pieces) {
 
 void PracticeCard::state_changed() {
     const bool is_running = session_->running();
+    const bool just_ended = saw_running_ && !is_running;
+    saw_running_ = is_running;
     // Stop is ready before Run goes, so that the keyboard focus never falls on Reset.
     if (is_running) {
         stop_button_->setEnabled(true);
@@ -454,13 +473,24 @@ void PracticeCard::state_changed() {
     step_button_->setEnabled(!is_running);
     stop_button_->setEnabled(is_running);
 
-    status_->setText(status_text(*session_));
-    if (follow_session(*console_, *session_, shown_transcript_, shown_pieces_)) {
-        run_button_->setFocus(Qt::OtherFocusReason);
-    }
+    show_status(status_, status_text(*session_));
+    // A console that lets go of the keyboard gives it back to the card: to the code while the program
+    // runs on, to Run once it has ended.
+    follow_session(*console_, *session_, shown_transcript_, shown_pieces_,
+                   is_running ? static_cast<QWidget*>(editor_) : run_button_);
     if (shown_version_ != session_->version()) {
+        // Check results that arrive while the card shows come into view; a card built again around
+        // results it showed before leaves the page where it stands.
+        const bool arrived = shown_version_ >= 0 && !is_running;
         shown_version_ = session_->version();
         show_result();
+        if (arrived && checks_panel_ != nullptr && session_->mode() == PracticeSession::Mode::Check &&
+            session_->last_result && session_->last_result->failure.empty()) {
+            bring_into_view(app_.canvas, checks_panel_);
+        }
+    }
+    if (just_ended) {
+        step_view_->recording_made(this);
     }
 }
 
@@ -482,12 +512,21 @@ void PracticeCard::show_result() {
     if (!app_.practice_runner->isolation_available()) {
         show_isolation_note();
     }
+    show_checks_panel();
+}
+
+void PracticeCard::show_checks_panel() {
     if (checks_panel_ == nullptr) {
         return;
     }
     const RunResult* result = session_->last_result ? &*session_->last_result : nullptr;
     if (result != nullptr && session_->mode() == PracticeSession::Mode::Check && result->failure.empty()) {
         show_checks(result->checks, true, result);
+        if (result->stopped != StopReason::Cancelled) {
+            // What a later plain run shows as the last check.
+            item_.last_passed = result->all_checks_pass();
+            item_.last_failed = result->failed_labels();
+        }
     } else if (session_->running() && session_->mode() == PracticeSession::Mode::Check) {
         clear_slot(checks_panel_);
     } else if (item_.last_passed) {
@@ -520,6 +559,9 @@ void PracticeCard::show_checks(const std::vector<CheckOutcome>& checks, bool fre
     shown.last_passed = item_.last_passed.value_or(false);
     shown.check_label = check_label();
     shown.mark_done = item_.mark_done;
+    shown.mark_below = item_.mark_below;
+    // A check of code the learner has changed since says nothing about the code as it is now.
+    shown.out_of_date = session_->results_out_of_date;
     ui::show_checks(checks_panel_, shown);
 }
 

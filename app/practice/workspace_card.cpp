@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "app/kelvara_app.hpp"
+#include "app/page_place.hpp"
 #include "app/pages/sandbox.hpp"
 #include "app/practice/checks_view.hpp"
 #include "app/practice/code_editor.hpp"
@@ -26,6 +27,7 @@
 #include "app/widgets/card.hpp"
 #include "app/widgets/default_button.hpp"
 #include "app/widgets/flat_button.hpp"
+#include "app/widgets/focus_place.hpp"
 #include "app/widgets/layout.hpp"
 #include "app/widgets/text_label.hpp"
 #include "app/widgets/texts.hpp"
@@ -41,6 +43,9 @@ constexpr int SAVE_DELAY_MS = 400;
 constexpr int LEAST_EDITOR_LINES = 14;
 constexpr int MOST_EDITOR_LINES = 28;
 constexpr int CARD_WIDTH = QWIDGETSIZE_MAX;
+// Beside the file list the editor keeps at least this width (about 50 columns of code); in a
+// narrower card the list goes above it.
+constexpr int EDITOR_LEAST_WIDTH = 440;
 const QString MAIN_FILE = QStringLiteral("main.py");
 
 QLabel* wrapped(QWidget* parent, const QString& text, const QColor& colour, const QFont& font) {
@@ -153,6 +158,8 @@ void WorkspaceCard::build() {
     files_ = new FilePanel(work);
     files_->setPalette(content_->palette());
     work_layout->addWidget(files_, 0, Qt::AlignTop);
+    // The code's lines are what the learner reads and writes: the file list gives way first.
+    files_->give_way_in(work, EDITOR_LEAST_WIDTH);
     QWidget* editing = frame(work, SURFACE);
     work_layout->addWidget(editing, 1);
     open_label_ = text_label(editing, QString(), MUTED, ui::font(Face::Semibold, 8));
@@ -161,6 +168,10 @@ void WorkspaceCard::build() {
     editor_->grow_with_code(LEAST_EDITOR_LINES, MOST_EDITOR_LINES);
     editor_->on_run = [this] { run(); };
     place(editing, new FocusFrame(editing, editor_, SURFACE), 0, 0, Anchor::Fill);
+    // The replay stands directly under the code it marks, beside the file list, and before the
+    // buttons and the console in the keyboard's order.
+    step_view_ = new StepView(editing, editor_);
+    place(editing, step_view_, 0, 0, Anchor::Fill);
     box_of(editing)->addStretch(1);  // the editor keeps its own height when the file list is taller
     save_timer_ = new QTimer(this);
     save_timer_->setSingleShot(true);
@@ -183,6 +194,8 @@ void WorkspaceCard::build() {
     entry_box_ = new QComboBox(actions);
     entry_box_->setObjectName(QStringLiteral("workspace_entry"));
     entry_box_->setAccessibleName(QStringLiteral("File to run"));
+    // The wheel scrolls the page past it; it neither takes the keyboard nor changes the file.
+    entry_box_->setFocusPolicy(Qt::StrongFocus);
     entry_label->setBuddy(entry_box_);
     entry_label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     entry_label->setMinimumHeight(run_button_->sizeHint().height());
@@ -199,6 +212,7 @@ void WorkspaceCard::build() {
     reset_button_ = default_button(actions, QStringLiteral("Reset project"), [this] { reset_project(); });
     reset_button_->setAccessibleDescription(
         QStringLiteral("Moves your files into a backup folder and starts again from the starter files"));
+    keep_focus_off(reset_button_);
     place(actions, reset_button_);
 
     for (const auto key : {Qt::Key_Return, Qt::Key_Enter}) {
@@ -209,18 +223,19 @@ void WorkspaceCard::build() {
 
     status_ = wrapped(content_, QString(), MUTED, ui::font(Face::Body, 9));
     status_->setObjectName(QStringLiteral("practice_status"));
-    place(content_, status_, 6, 0, Anchor::Fill);
+    // Its gap above belongs to it, so that an empty status line takes no room.
+    status_->setContentsMargins(0, 6, 0, 0);
+    status_->hide();
+    place(content_, status_, 0, 0, Anchor::Fill);
     note_slot_ = make_slot(content_);
     explanation_slot_ = make_slot(content_);
-    QWidget* step_slot = make_slot(content_);
     place(content_, text_label(content_, QStringLiteral("CONSOLE"), MUTED, ui::font(Face::Semibold, 8)), 10,
           4, Anchor::Left);
     console_ = new ConsoleView(content_);
     console_->on_line = [this](const QString& line) { session_->send_line(line); };
     console_->on_end = [this] { session_->end_input(); };
     place(content_, console_, 0, 0, Anchor::Fill);
-    step_view_ = new StepView(step_slot, editor_, console_);
-    place(step_slot, step_view_, 6, 0, Anchor::Fill);
+    step_view_->set_console(console_);
     step_view_->on_step = [this](std::size_t step) { session_->trace_step = step; };
     step_view_->on_ended = [this] {
         // Back to what the run printed, all of it.
@@ -336,6 +351,7 @@ void WorkspaceCard::editor_changed() {
     save_pending_ = true;
     save_timer_->start();
     editor_->mark_line(0);
+    files_changed();
 }
 
 void WorkspaceCard::save_now() {
@@ -366,6 +382,7 @@ void WorkspaceCard::new_file(const QString& name) {
     refresh_files();
     open_file(name);
     editor_->setFocus(Qt::OtherFocusReason);
+    files_changed();
 }
 
 void WorkspaceCard::rename_file(const QString& from, const QString& to) {
@@ -383,13 +400,15 @@ void WorkspaceCard::rename_file(const QString& from, const QString& to) {
     }
     set_note(note_slot_, QString());
     refresh_files();
+    files_changed();
 }
 
 void WorkspaceCard::delete_file(const QString& name) {
     const QString shown = QString::fromStdString(Workspace::shown_name(utf8(name)));
     if (!app_.desktop.ask_yes_no(
             app_.root, QStringLiteral("Delete %1?").arg(shown),
-            QStringLiteral("%1 is removed from your workspace. This cannot be undone.").arg(shown))) {
+            QStringLiteral("%1 is removed from your workspace. This cannot be undone.").arg(shown),
+            Desktop::Answer::No)) {
         return;
     }
     if (name == open_name_) {
@@ -407,6 +426,7 @@ void WorkspaceCard::delete_file(const QString& name) {
         readable_ = false;
         open_file(MAIN_FILE);
     }
+    files_changed();
 }
 
 void WorkspaceCard::reset_project() {
@@ -416,7 +436,8 @@ void WorkspaceCard::reset_project() {
     if (!app_.desktop.ask_yes_no(app_.root, QStringLiteral("Reset the project?"),
                                  QStringLiteral("Your files are moved into a backup folder beside the "
                                                 "workspace, and the workspace starts again from the "
-                                                "starter files."))) {
+                                                "starter files."),
+                                 Desktop::Answer::No)) {
         return;
     }
     save_now();
@@ -435,6 +456,7 @@ void WorkspaceCard::reset_project() {
     open_file(MAIN_FILE);
     set_note(note_slot_,
              QStringLiteral("Your old files are kept in %1.").arg(QString::fromStdString(backup.string())));
+    files_changed();
 }
 
 bool WorkspaceCard::running() const {
@@ -490,6 +512,7 @@ void WorkspaceCard::start(RunRequest request, int purpose, std::vector<QString> 
     save_now();
     // Milestones are checked on the project as the learner runs it: from main.py.
     request.workspace = WorkspaceRun{workspace_.folder(), utf8(purpose >= 0 ? MAIN_FILE : entry())};
+    session_->results_out_of_date = false;
     const bool check = purpose >= 0;
     session_->status = check              ? QStringLiteral("Checking milestone %1\u2026").arg(purpose + 1)
                        : purpose == TESTS ? QStringLiteral("Running the tests\u2026")
@@ -513,7 +536,11 @@ void WorkspaceCard::start(RunRequest request, int purpose, std::vector<QString> 
         *app_.practice_runner, std::move(request),
         check ? PracticeSession::Mode::Check : PracticeSession::Mode::Run, std::move(scripted_input),
         [session, files, id, purpose, check, traced_file, traced_code](const RunResult& result) {
-            describe_result(*session, result, check, QStringLiteral("Your program printed nothing."));
+            if (purpose == TESTS) {
+                describe_tests(*session, result);
+            } else {
+                describe_result(*session, result, check, QStringLiteral("Your program printed nothing."));
+            }
             if (purpose == STEPS && result.trace && !result.trace->empty() &&
                 result.stopped != StopReason::Cancelled) {
                 session->trace = result.trace;
@@ -556,31 +583,46 @@ void WorkspaceCard::pieces_added(const std::vector<ConsolePiece>& pieces) {
 
 void WorkspaceCard::state_changed() {
     const bool is_running = session_->running();
+    const bool just_ended = saw_running_ && !is_running;
+    saw_running_ = is_running;
     if (is_running) {
         stop_button_->setEnabled(true);
     }
     run_button_->setEnabled(!is_running);
     tests_button_->setEnabled(!is_running);
     step_button_->setEnabled(!is_running);
+    // Stop hands the keyboard to Run before it is disabled: else it would fall on to Reset project.
+    if (!is_running && stop_button_->hasFocus()) {
+        run_button_->setFocus(Qt::OtherFocusReason);
+    }
     reset_button_->setEnabled(!is_running);
     if (milestones_ != nullptr) {
         milestones_->set_checks_enabled(!is_running);
     }
     stop_button_->setEnabled(is_running);
-    if (!is_running && stop_button_->hasFocus()) {
-        run_button_->setFocus(Qt::OtherFocusReason);
-    }
-    status_->setText(status_text(*session_));
-    if (follow_session(*console_, *session_, shown_transcript_, shown_pieces_)) {
-        run_button_->setFocus(Qt::OtherFocusReason);
-    }
+    show_status(status_, status_text(*session_));
+    // A console that lets go of the keyboard gives it back to the card: to the code while the program
+    // runs on, to Run once it has ended.
+    follow_session(*console_, *session_, shown_transcript_, shown_pieces_,
+                   is_running ? static_cast<QWidget*>(editor_) : run_button_);
     if (shown_version_ != session_->version()) {
+        // The results of tests or of a milestone's check that arrive while the card shows come into
+        // view; a card built again around results it showed before leaves the page where it stands.
+        const bool arrived = shown_version_ >= 0 && !is_running;
         shown_version_ = session_->version();
         show_result();
+        if (arrived && session_->purpose == TESTS) {
+            bring_into_view(app_.canvas, tests_slot_);
+        } else if (arrived && session_->purpose >= 0 && milestones_ != nullptr) {
+            bring_into_view(app_.canvas, milestones_->results());
+        }
     }
     if (!is_running && return_focus_ >= 0 && milestones_ != nullptr) {
         milestones_->focus_check(return_focus_);
         return_focus_ = -1;
+    }
+    if (just_ended) {
+        step_view_->recording_made(this);
     }
 }
 
@@ -614,13 +656,25 @@ void WorkspaceCard::show_result() {
         session_->purpose != TESTS && open_name_ == (session_->purpose >= 0 ? MAIN_FILE : entry());
     editor_->mark_line(error_in_open_file ? session_->marked_line : 0);
     show_replay();
+    show_run_results();
+}
+
+void WorkspaceCard::show_run_results() {
+    const RunResult* result = session_->last_result ? &*session_->last_result : nullptr;
     if (result != nullptr && session_->purpose == TESTS && !session_->running()) {
-        show_tests(tests_slot_, *result);
+        show_tests(tests_slot_, *result, session_->results_out_of_date);
     } else {
         clear_slot(tests_slot_);
     }
     if (milestones_ != nullptr) {
         milestones_->show_session(*session_);
+    }
+}
+
+void WorkspaceCard::files_changed() {
+    if (!session_->results_out_of_date) {
+        session_->results_out_of_date = true;
+        show_run_results();
     }
 }
 

@@ -76,7 +76,8 @@ WorkspaceCard* add_workspace_card(KelvaraApp& app, QWidget* parent, const PackPr
         if (app.desktop.ask_yes_no(
                 app.root, QStringLiteral("Mark milestone %1 done?").arg(index + 1),
                 QStringLiteral("Its checks pass. The milestone is recorded as done in your "
-                               "pack progress."))) {
+                               "pack progress."),
+                Desktop::Answer::Yes)) {
             app._complete_pack_milestone(index);
         }
     };

@@ -1,10 +1,12 @@
 #include "app/widgets/sidebar_list.hpp"
 
+#include <QAbstractButton>
 #include <QBoxLayout>
 
 #include "app/style/fonts.hpp"
 #include "app/style/palette.hpp"
 #include "app/widgets/card.hpp"
+#include "app/widgets/focus_place.hpp"
 #include "app/widgets/layout.hpp"
 #include "app/widgets/text_label.hpp"
 
@@ -50,10 +52,19 @@ FlatButton* sidebar_list_button(QWidget* sidebar, const QString& text, bool sele
     }
     QObject::connect(button, &QPushButton::clicked, button, [on_click = std::move(on_click)] { on_click(); });
     place_in_sidebar(sidebar, button, QMargins(5, options.above, 5, options.below));
+    if (selected) {
+        set_first_control(button);
+    }
     return button;
 }
 
 void place_in_sidebar(QWidget* sidebar, QWidget* item, QMargins margins) {
+    // A row is known by its position in the list, whatever its text and marks say after an action.
+    if (qobject_cast<QAbstractButton*>(item) != nullptr) {
+        const int rows = sidebar->property("kelvara_rows").toInt();
+        set_focus_role(item, QStringLiteral("list row"), rows);
+        sidebar->setProperty("kelvara_rows", rows + 1);
+    }
     // Items go above the stretch that keeps them at the top of the sidebar.
     auto* layout = box_of(sidebar);
     if (margins.top() > 0) {

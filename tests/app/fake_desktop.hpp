@@ -23,6 +23,8 @@ public:
         QWidget* parent;
         QString title;
         QString message;
+        // A question's answer for Enter.
+        std::optional<Desktop::Answer> preset = std::nullopt;
     };
 
     void show_error(QWidget* parent, const QString& title, const QString& message) override {
@@ -34,8 +36,8 @@ public:
     void show_information(QWidget* parent, const QString& title, const QString& message) override {
         record({"information", parent, title, message});
     }
-    bool ask_yes_no(QWidget* parent, const QString& title, const QString& message) override {
-        record({"question", parent, title, message});
+    bool ask_yes_no(QWidget* parent, const QString& title, const QString& message, Answer preset) override {
+        record({"question", parent, title, message, preset});
         if (answers.empty()) {
             unexpected_questions++;
             return false;
