@@ -37,6 +37,10 @@ using namespace ui;
 
 namespace {
 
+// What the key hint says of the console's shell.
+const QString SHELL_KEYS =
+    QStringLiteral(" \u00B7 in the console, \u2191/\u2193 bring back earlier lines and Ctrl+L clears it");
+
 // Typing saves the code this long after the last key, so that a burst of typing is one write.
 constexpr int SAVE_DELAY_MS = 400;
 constexpr int LEAST_EDITOR_LINES = 8;
@@ -163,20 +167,24 @@ void PracticeCard::build() {
                         challenge
                             ? QStringLiteral("Write your solution here and check it offline, with the Python "
                                              "on this computer. What your program prints appears in the "
-                                             "console below, and you type there when it asks for input.")
+                                             "console below, and you type there when it asks for input. "
+                                             "After a run, try your function at the console's >>> prompt.")
                             : QStringLiteral("Change the example and run it here, offline, with the Python "
                                              "on this computer. What it prints appears in the console "
                                              "below, and you type there when it asks for input. Each run "
                                              "starts in an empty folder that is cleared afterwards; a "
-                                             "project's workspace keeps its files."),
+                                             "project's workspace keeps its files. After a run, the "
+                                             "console's >>> prompt keeps your program's names: type one, "
+                                             "or any expression, to see its value."),
                         INK, ui::font(Face::Body, 9)),
           5, 0, Anchor::Fill);
     place(content_,
           wrapped_label(content_,
-                        !item_.checks.empty()
-                            ? QStringLiteral("Ctrl+Enter runs \u00B7 Ctrl+Shift+Enter checks \u00B7 "
-                                             "Ctrl+E brings you back here")
-                            : QStringLiteral("Ctrl+Enter runs \u00B7 Ctrl+E brings you back here"),
+                        (!item_.checks.empty()
+                             ? QStringLiteral("Ctrl+Enter runs \u00B7 Ctrl+Shift+Enter checks \u00B7 "
+                                              "Ctrl+E brings you back here")
+                             : QStringLiteral("Ctrl+Enter runs \u00B7 Ctrl+E brings you back here")) +
+                            SHELL_KEYS,
                         MUTED, ui::font(Face::Body, 8)),
           3, 0, Anchor::Fill);
     isolation_slot_ = make_slot();
@@ -262,18 +270,23 @@ void PracticeCard::build() {
     place(content_, text_label(content_, QStringLiteral("CONSOLE"), MUTED, ui::font(Face::Semibold, 8)), 10,
           4, Anchor::Left);
     console_ = new ConsoleView(content_);
-    console_->on_line = [this](const QString& line) { session_->send_line(line); };
+    console_->on_line = [this](const QString& line) { type_line(line); };
     console_->on_end = [this] { session_->end_input(); };
+    console_->on_clear = [this] { session_->clear_console(); };
     place(content_, console_, 0, 0, Anchor::Fill);
     step_view_ = new StepView(step_slot, editor_, console_);
     place(step_slot, step_view_, 6, 0, Anchor::Fill);
-    step_view_->on_step = [this](std::size_t step) { session_->trace_step = step; };
+    step_view_->on_step = [this](std::size_t step) {
+        session_->trace_step = step;
+        follow_session(*console_, *session_, shown_transcript_, shown_pieces_, replay_console());
+    };
     step_view_->on_ended = [this] {
         // Back to what the run printed, all of it.
         session_->trace.reset();
         console_->clear();
         shown_pieces_ = 0;
         pieces_added(session_->transcript());
+        follow_session(*console_, *session_, shown_transcript_, shown_pieces_);
     };
 
     if (checks) {
@@ -355,6 +368,30 @@ void PracticeCard::step_through() {
     start(false, {}, true);
 }
 
+void PracticeCard::type_line(const QString& line) {
+    if (step_view_->replaying()) {
+        // At the replay's last step, the shell holds the names of that moment: back to the console as
+        // the run left it, and on from there.
+        step_view_->end_replay();
+        step_view_->on_ended();
+    }
+    if (session_->input_open()) {
+        session_->send_line(line);
+    } else if (!session_->running()) {
+        RunRequest request;
+        request.console = true;
+        request.limits = app_.practice_limits;
+        session_->start_shell(*app_.practice_runner, std::move(request), line);
+    }
+}
+
+ReplayConsole PracticeCard::replay_console() const {
+    if (!step_view_->replaying()) {
+        return ReplayConsole::None;
+    }
+    return step_view_->at_last() ? ReplayConsole::AtLast : ReplayConsole::Elsewhere;
+}
+
 void PracticeCard::start(bool check, std::vector<QString> scripted_input, bool trace) {
     if (editor_ == nullptr || running()) {
         return;
@@ -364,6 +401,8 @@ void PracticeCard::start(bool check, std::vector<QString> scripted_input, bool t
     request.code = utf8(editor_->code());
     request.trace = trace;
     request.console = true;
+    // The shell follows a run (a recorded one too, with the names of its last step); never checks.
+    request.shell = check ? ShellMode::None : ShellMode::AfterProgram;
     if (check) {
         // Checks run the program as it stands, typing the item's own answers at its questions, as
         // the learner would: the console shows each answer after its prompt.
@@ -371,7 +410,7 @@ void PracticeCard::start(bool check, std::vector<QString> scripted_input, bool t
         request.check_file = item_.check_file;
         scripted_input = input_lines(QString::fromStdString(item_.check_input));
     }
-    request.limits = limits_;
+    request.limits = app_.practice_limits;
     // Keep the keyboard on a safe control: Stop takes over from the button that started the run.
     QWidget* focused = QApplication::focusWidget();
     const bool from_button = focused == run_button_ || focused == check_button_ ||
@@ -414,6 +453,9 @@ void PracticeCard::stop() {
 }
 
 void PracticeCard::pieces_added(const std::vector<ConsolePiece>& pieces) {
+    if (step_view_->replaying()) {
+        return;  // the replay shows the console of its step; the rest comes when it ends
+    }
     console_->append(pieces);
     shown_pieces_ += pieces.size();
 }
@@ -440,12 +482,12 @@ void PracticeCard::state_changed() {
     stop_button_->setEnabled(is_running);
 
     status_->setText(status_text(*session_));
-    if (follow_session(*console_, *session_, shown_transcript_, shown_pieces_)) {
-        run_button_->setFocus(Qt::OtherFocusReason);
-    }
     if (shown_version_ != session_->version()) {
         shown_version_ = session_->version();
         show_result();
+    }
+    if (follow_session(*console_, *session_, shown_transcript_, shown_pieces_, replay_console())) {
+        run_button_->setFocus(Qt::OtherFocusReason);
     }
 }
 
