@@ -162,7 +162,7 @@ ConsoleView::ConsoleView(QWidget* parent) : QFrame(parent) {
     QObject::connect(input_, &QLineEdit::returnPressed, this, [this] {
         const QString line = input_->text();
         input_->clear();
-        history_at_ = history_ != nullptr ? history_->size() : 0;
+        history_at_ = NOT_BROWSING;
         draft_.clear();
         if (on_line) {
             on_line(line);
@@ -207,23 +207,30 @@ bool ConsoleView::eventFilter(QObject* watched, QEvent* event) {
 
 void ConsoleView::browse_history(bool back) {
     const std::size_t count = history_ != nullptr ? history_->size() : 0;
-    if (history_at_ > count) {
-        history_at_ = count;
+    if (history_at_ != NOT_BROWSING && history_at_ >= count) {
+        history_at_ = NOT_BROWSING;
     }
-    if (back && history_at_ > 0) {
-        if (history_at_ == count) {
+    if (back && count > 0) {
+        if (history_at_ == NOT_BROWSING) {
             draft_ = input_->text();
+            history_at_ = count;
         }
-        input_->setText((*history_)[--history_at_]);
-    } else if (!back && history_at_ < count) {
+        history_at_ = history_at_ > 0 ? history_at_ - 1 : 0;
+        input_->setText((*history_)[history_at_]);
+    } else if (!back && history_at_ != NOT_BROWSING) {
         ++history_at_;
-        input_->setText(history_at_ < count ? (*history_)[history_at_] : draft_);
+        if (history_at_ < count) {
+            input_->setText((*history_)[history_at_]);
+        } else {
+            history_at_ = NOT_BROWSING;
+            input_->setText(draft_);
+        }
     }
 }
 
 void ConsoleView::set_shell_prompt(const QString& prompt, const std::vector<QString>* history) {
-    if (history != history_ || (history != nullptr && history_at_ > history->size())) {
-        history_at_ = history != nullptr ? history->size() : 0;
+    if (history != history_) {
+        history_at_ = NOT_BROWSING;
         draft_.clear();
     }
     history_ = history;

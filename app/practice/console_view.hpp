@@ -70,8 +70,9 @@ private:
     int shown_lines_ = 0;
     QString shell_prompt_;
     const std::vector<QString>* history_ = nullptr;
-    // The history line shown (history_->size(): none), and what was typed before going through it.
-    std::size_t history_at_ = 0;
+    // The history line shown, and what was typed before going through the history.
+    static constexpr std::size_t NOT_BROWSING = static_cast<std::size_t>(-1);
+    std::size_t history_at_ = NOT_BROWSING;
     QString draft_;
 };
 

@@ -357,10 +357,10 @@ void PracticeSession::shell_prompted(const QString& prompt) {
 void PracticeSession::program_finished(RunResult result) {
     scripted_.clear();
     shell_started_ = true;
-    line_running_ = false;
     if (shell_alone_) {
-        return;  // no program ran
+        return;  // no program ran; its first line waits for the shell
     }
+    line_running_ = false;
     last_result = std::move(result);
     ++version_;
     const auto finished = std::move(finished_);

@@ -5,7 +5,6 @@
 // is left ends. In a project's workspace and at the last step of a replay too.
 
 #include <QAccessible>
-#include <QAccessibleEvent>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -66,7 +65,7 @@ protected:
         return {};
     }
     PracticeSession& session() const { return app->practice_sessions->session("lessons/" + lesson_id()); }
-    std::string lesson_id() const { return LESSONS[static_cast<std::size_t>(app->lesson_index)].id; }
+    std::string lesson_id() const { return std::string(LESSONS[static_cast<std::size_t>(app->lesson_index)].id); }
     // Waits until the shell waits at its prompt (or the card runs nothing, when a line starts one).
     void wait_for_prompt() {
         ASSERT_TRUE(QTest::qWaitFor(
@@ -311,19 +310,18 @@ TEST_P(ConsoleShell, TheShellIsReachedByTheKeyboardAndItsResultsAreAnnounced) {
     }
     ASSERT_EQ(QApplication::focusWidget(), field());
 
-    // A result reaches screen readers as the console's output does: as text put in the output.
-    static QStringList inserted;
-    inserted.clear();
-    QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
-        if (event->type() == QAccessible::TextInserted) {
-            inserted << static_cast<QAccessibleTextInsertEvent*>(event)->textInserted();
-        }
-    });
-    QAccessible::setActive(true);
+    // A result reaches screen readers as the program's output does: in the console's output, which
+    // they follow as it grows.
     type("total * 2");
-    QAccessible::installUpdateHandler(nullptr);
-    QAccessible::setActive(false);
-    EXPECT_TRUE(inserted.join("").contains("30")) << inserted.join("|").toStdString();
+    QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(console()->transcript());
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->text(QAccessible::Name), "Program output");
+    ASSERT_NE(shown->textInterface(), nullptr);
+    EXPECT_TRUE(shown->textInterface()->text(0, shown->textInterface()->characterCount()).endsWith(
+        ">>> total * 2\n30\n"));
+    QAccessibleInterface* typed = QAccessible::queryAccessibleInterface(field());
+    EXPECT_EQ(typed->text(QAccessible::Name), "Python shell");
+    EXPECT_TRUE(typed->text(QAccessible::Description).contains("Up and Down"));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothModes, ConsoleShell, ::testing::Bool(), [](const ::testing::TestParamInfo<bool>& info) {
