@@ -50,6 +50,8 @@ public:
     QPlainTextEdit* transcript() const { return transcript_; }
     QLineEdit* input_field() const { return input_; }
     QPushButton* end_button() const { return end_button_; }
+    // Beside the field: "›" for a program's input, ">>>" or "..." for the shell.
+    QLabel* prompt_mark() const { return prompt_mark_; }
 
     std::function<void(const QString&)> on_line;
     std::function<void()> on_end;

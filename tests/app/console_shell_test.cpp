@@ -56,14 +56,7 @@ protected:
     QLineEdit* field() const { return console()->input_field(); }
     QString output() const { return console()->transcript()->toPlainText(); }
     // The mark beside the field: "›" for a program's input, ">>>" or "..." for the shell.
-    QString mark() const {
-        for (QLabel* shown : console()->findChildren<QLabel*>()) {
-            if (shown->text() == ">>>" || shown->text() == "..." || shown->text() == "\u203A") {
-                return shown->text();
-            }
-        }
-        return {};
-    }
+    QString mark() const { return console()->prompt_mark()->text(); }
     PracticeSession& session() const { return app->practice_sessions->session("lessons/" + lesson_id()); }
     std::string lesson_id() const { return std::string(LESSONS[static_cast<std::size_t>(app->lesson_index)].id); }
     // Waits until the shell waits at its prompt (or the card runs nothing, when a line starts one).
