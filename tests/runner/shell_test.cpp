@@ -380,6 +380,42 @@ TEST_P(Shell, AShellOfItsOwnRunsNoProgram) {
     EXPECT_EQ(project.wait_for_result().failure, "");
 }
 
+// A learner's files named as the modules the shell loads never stand in for them; and should the
+// shell's module be missing from the installation, the run says so in a sentence.
+TEST_P(Shell, ItsModulesAreTheHarnesssOwn) {
+    testing::TempFolder workspace;
+    for (const char* name : {"kelvara_shell", "codeop", "resource", "signal", "traceback"}) {
+        testing::write_text(workspace.path() / (std::string(name) + ".py"),
+                            std::string("print('TAKEN ") + name + "')\nraise SystemExit(99)\n");
+    }
+    ShellConsole console;
+    RunRequest request = shell_request("", ShellMode::Alone);
+    request.workspace = WorkspaceRun{workspace.path(), "main.py"};
+    auto run = runner->start(request, console.done(), console.events());
+    console.type(*run, "6 * 7");
+    console.type(*run, "1 / 0");
+    ASSERT_TRUE(console.settle()) << console.shown();
+    EXPECT_EQ(console.shown().find("TAKEN"), std::string::npos) << console.shown();
+    EXPECT_NE(console.shown().find(">>> 6 * 7\n42\n>>> 1 / 0\nTraceback"), std::string::npos) << console.shown();
+    run->end_input();
+    console.wait_for_result();
+
+    testing::TempFolder installation;
+    const fs::path shipped = RunnerSettings::defaults().harness.parent_path();
+    for (const fs::directory_entry& file : fs::directory_iterator(shipped)) {
+        if (file.path().extension() == ".py" && file.path().filename() != "kelvara_shell.py") {
+            fs::copy_file(file.path(), installation.path() / file.path().filename());
+        }
+    }
+    RunnerSettings settings = runner->settings();
+    settings.harness = installation.path() / "kelvara_checks.py";
+    ShellConsole missing;
+    auto broken = std::make_shared<PracticeRunner>(settings)->start(shell_request("print('hi')\n"), missing.done(),
+                                                                    missing.events());
+    const RunResult result = missing.wait_for_result();
+    EXPECT_NE(result.failure.find("kelvara_shell.py"), std::string::npos) << result.failure;
+}
+
 // Checks never leave a shell behind, whatever the request asked.
 TEST_P(Shell, ChecksRunNoShell) {
     ShellConsole console;
