@@ -425,10 +425,7 @@ struct ShellTimes {
 // shows; then, in the last shell, an expression SHELL_ROUNDS times.
 ShellTimes time_shell(KelvaraApp& app, const std::shared_ptr<PracticeRunner>& runner) {
     app.practice_runner = runner;
-    PracticeCard* card = card_with(app, QStringLiteral("x = 21
-import time
-print(repr(time.time()))
-"));
+    PracticeCard* card = card_with(app, QStringLiteral("x = 21\nimport time\nprint(repr(time.time()))\n"));
     ShellTimes times;
     for (int i = 0; i < WARM_UP + SHELL_RUNS; ++i) {
         card->run(false);

@@ -119,13 +119,25 @@ void PracticeSession::launch(PracticeRunner& runner, RunRequest request) {
     auto events = [this, inbox, serial](RunEvent event) {
         // On the runner's thread. The session waits for the run before it goes, so `this` is alive.
         std::lock_guard lock(inbox->mutex);
+        // What the shell says (its prompt above all) shows at once: the learner waits for it, and it
+        // never comes in a flood.
+        const bool urgent = event.kind == RunEvent::Kind::ShellStarted || event.kind == RunEvent::Kind::Prompt ||
+                            event.kind == RunEvent::Kind::LineFailed;
         inbox->events.push_back(std::move(event));
-        if (!inbox->posted) {
+        if (!inbox->posted || urgent) {
             inbox->posted = true;
             QMetaObject::invokeMethod(
                 this,
-                [this, serial] {
-                    if (serial != serial_ || frame_timer_->isActive()) {
+                [this, serial, urgent] {
+                    if (serial != serial_) {
+                        return;
+                    }
+                    if (urgent) {
+                        frame_timer_->stop();
+                        take_events();
+                        return;
+                    }
+                    if (frame_timer_->isActive()) {
                         return;
                     }
                     // The first output after a quiet frame shows at once; more within the same frame
@@ -241,7 +253,6 @@ void PracticeSession::clear_console() {
 }
 
 void PracticeSession::take_events() {
-    last_take_.start();
     std::vector<RunEvent> events;
     {
         std::lock_guard lock(inbox_->mutex);
@@ -255,6 +266,8 @@ void PracticeSession::take_events() {
         switch (event.kind) {
             case RunEvent::Kind::Out:
             case RunEvent::Kind::Err: {
+                // Output is what comes in floods: the next waits for the frame's end.
+                last_take_.start();
                 const auto kind =
                     event.kind == RunEvent::Kind::Out ? ConsolePiece::Kind::Out : ConsolePiece::Kind::Err;
                 printed_ = printed_ || event.kind == RunEvent::Kind::Out;
