@@ -690,9 +690,22 @@ ProcessOutcome run_process(const ProcessLaunch& launch, int cancel_fd, ProcessWa
                     errors.read.reset();
                 }
             } else if (channel.read && entry.fd == channel.read.get()) {
-                if (read_some(entry.fd, outcome.channel, CHANNEL_BYTES, channel_cut, watcher,
-                              Stream::Channel)) {
+                const std::size_t known = outcome.channel.size();
+                if (read_some(entry.fd, outcome.channel, CHANNEL_BYTES, channel_cut, nullptr, Stream::Channel)) {
                     channel.read.reset();
+                }
+                // What the program printed before the lines just read is in its pipe by now, though it
+                // may have come after the poll: the watcher sees it first.
+                if (output.read && read_some(output.read.get(), outcome.out, launch.limits.output_bytes,
+                                             outcome.out_cut, watcher, Stream::Out)) {
+                    output.read.reset();
+                }
+                if (errors.read && read_some(errors.read.get(), outcome.err, launch.limits.output_bytes,
+                                             outcome.err_cut, watcher, Stream::Err)) {
+                    errors.read.reset();
+                }
+                if (watcher != nullptr && outcome.channel.size() > known) {
+                    watcher->data(Stream::Channel, std::string_view(outcome.channel).substr(known));
                 }
                 if (watcher != nullptr) {
                     if (const auto more = watcher->new_allowance()) {

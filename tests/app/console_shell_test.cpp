@@ -34,7 +34,7 @@ const QString PROGRAM = QStringLiteral(
     "    return 2 * x\n"
     "print('ran')\n");
 
-class ConsoleShell : public LearningPageFixture, public ::testing::WithParamInterface<bool> {
+class PracticeShell : public LearningPageFixture, public ::testing::WithParamInterface<bool> {
 protected:
     void SetUp() override {
         start();
@@ -85,7 +85,7 @@ protected:
     QString status() const { return card()->findChild<QLabel*>("practice_status")->text(); }
 };
 
-TEST_P(ConsoleShell, AfterARunTheShellHoldsTheProgramsNames) {
+TEST_P(PracticeShell, AfterARunTheShellHoldsTheProgramsNames) {
     open_lesson();
     run(PROGRAM);
     EXPECT_TRUE(status().startsWith("Finished in")) << status().toStdString();
@@ -117,7 +117,7 @@ TEST_P(ConsoleShell, AfterARunTheShellHoldsTheProgramsNames) {
     EXPECT_EQ(card()->editor()->marked_line(), 0);
 }
 
-TEST_P(ConsoleShell, ErrorsGetTheirSentenceInTheConsoleAndMarkNoLine) {
+TEST_P(PracticeShell, ErrorsGetTheirSentenceInTheConsoleAndMarkNoLine) {
     open_lesson();
     run(PROGRAM + "print(totl)\n");
     EXPECT_EQ(status(), "Ended with NameError.");
@@ -140,7 +140,7 @@ TEST_P(ConsoleShell, ErrorsGetTheirSentenceInTheConsoleAndMarkNoLine) {
     EXPECT_TRUE(output().endsWith("divide by.\n>>> total\n15\n")) << output().toStdString();
 }
 
-TEST_P(ConsoleShell, HistoryClearAndTheEndOfTheShell) {
+TEST_P(PracticeShell, HistoryClearAndTheEndOfTheShell) {
     open_lesson();
     root->show();
     QApplication::setActiveWindow(root.get());
@@ -187,7 +187,7 @@ TEST_P(ConsoleShell, HistoryClearAndTheEndOfTheShell) {
     EXPECT_TRUE(output().contains("NameError: name 'total' is not defined\n")) << output().toStdString();
 }
 
-TEST_P(ConsoleShell, RunAgainStartsAfreshAndChecksLeaveNoShell) {
+TEST_P(PracticeShell, RunAgainStartsAfreshAndChecksLeaveNoShell) {
     open_lesson();
     run(PROGRAM);
     type("extra = 1");
@@ -209,7 +209,7 @@ TEST_P(ConsoleShell, RunAgainStartsAfreshAndChecksLeaveNoShell) {
     EXPECT_TRUE(session().shell_open());
 }
 
-TEST_P(ConsoleShell, AShellOfItsOwnBeforeAnyRunRunsNoProgram) {
+TEST_P(PracticeShell, AShellOfItsOwnBeforeAnyRunRunsNoProgram) {
     open_lesson();
     card()->editor()->set_code("print('not run')\n");
     EXPECT_TRUE(field()->isEnabled());
@@ -220,7 +220,7 @@ TEST_P(ConsoleShell, AShellOfItsOwnBeforeAnyRunRunsNoProgram) {
     EXPECT_EQ(status(), "");
 }
 
-TEST_P(ConsoleShell, AStatementThatNeverEndsIsStoppedAtItsLimitWhileTheShellLivesOn) {
+TEST_P(PracticeShell, AStatementThatNeverEndsIsStoppedAtItsLimitWhileTheShellLivesOn) {
     app->practice_limits.wall_time = 2000ms;
     open_lesson();
     run(PROGRAM);
@@ -248,7 +248,7 @@ TEST_P(ConsoleShell, AStatementThatNeverEndsIsStoppedAtItsLimitWhileTheShellLive
     EXPECT_TRUE(output().endsWith(">>> total\n15\n")) << output().toStdString();
 }
 
-TEST_P(ConsoleShell, AnUnusedShellEndsAtTheIdleLimitAndLeavingTheCardEndsIt) {
+TEST_P(PracticeShell, AnUnusedShellEndsAtTheIdleLimitAndLeavingTheCardEndsIt) {
     app->practice_limits.input_wait = 1500ms;
     open_lesson();
     run(PROGRAM);
@@ -264,7 +264,7 @@ TEST_P(ConsoleShell, AnUnusedShellEndsAtTheIdleLimitAndLeavingTheCardEndsIt) {
     EXPECT_EQ(output(), "ran\nThe shell ended when you left this practice card.\n");
 }
 
-TEST_P(ConsoleShell, AtTheLastStepOfAReplayTheShellHoldsThatMomentsNames) {
+TEST_P(PracticeShell, AtTheLastStepOfAReplayTheShellHoldsThatMomentsNames) {
     open_lesson();
     card()->editor()->set_code("x = 1\nx = x + 41\n");
     press("Step through");
@@ -279,7 +279,7 @@ TEST_P(ConsoleShell, AtTheLastStepOfAReplayTheShellHoldsThatMomentsNames) {
     EXPECT_EQ(output(), ">>> x\n42\n");
 }
 
-TEST_P(ConsoleShell, TheShellIsReachedByTheKeyboardAndItsResultsAreAnnounced) {
+TEST_P(PracticeShell, TheShellIsReachedByTheKeyboardAndItsResultsAreAnnounced) {
     open_lesson();
     root->show();
     QApplication::setActiveWindow(root.get());
@@ -317,12 +317,12 @@ TEST_P(ConsoleShell, TheShellIsReachedByTheKeyboardAndItsResultsAreAnnounced) {
     EXPECT_TRUE(typed->text(QAccessible::Description).contains("Up and Down"));
 }
 
-INSTANTIATE_TEST_SUITE_P(BothModes, ConsoleShell, ::testing::Bool(), [](const ::testing::TestParamInfo<bool>& info) {
+INSTANTIATE_TEST_SUITE_P(BothModes, PracticeShell, ::testing::Bool(), [](const ::testing::TestParamInfo<bool>& info) {
     return info.param ? std::string("Isolated") : std::string("LimitsOnly");
 });
 
 // A project's workspace: the shell follows the file that ran, and one of its own works in the workspace.
-class WorkspaceShell : public LearningPageFixture {
+class WorkspacePageShell : public LearningPageFixture {
 protected:
     WorkspaceCard* card() const {
         const auto found = app->body->findChildren<QFrame*>("workspace_card");
@@ -339,7 +339,7 @@ protected:
     }
 };
 
-TEST_F(WorkspaceShell, TheShellFollowsTheProgramAndWorksInTheWorkspace) {
+TEST_F(WorkspacePageShell, TheShellFollowsTheProgramAndWorksInTheWorkspace) {
     start(R"({"completed_lessons": )" + first_lessons(15) + "}");
     app->project_index = 0;
     app->show_page("Projects");
