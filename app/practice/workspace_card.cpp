@@ -593,6 +593,15 @@ void WorkspaceCard::pieces_added(const std::vector<ConsolePiece>& pieces) {
     }
     console_->append(pieces);
     shown_pieces_ += pieces.size();
+    // The console grows with what the shell answers: the field the learner types in stays in view.
+    if (console_->input_field()->hasFocus()) {
+        // Once the console's new height is laid out.
+        QTimer::singleShot(0, this, [this] {
+            if (app_.canvas != nullptr && app_.canvas->isAncestorOf(console_)) {
+                app_.canvas->ensureWidgetVisible(console_->input_field(), 0, 24);
+            }
+        });
+    }
 }
 
 void WorkspaceCard::state_changed() {
