@@ -436,10 +436,11 @@ class Rerun:
             raise run.error
         return run.printed
 
-    def run(self, text, folder, answers, replace=None, files=None):
+    def run(self, text, folder, answers, replace=None, files=None, arguments=None):
         """A kelvara_checklib.Run of the program typing `text`, in `folder` (None: a fresh one that goes
         afterwards; in a workspace always the workspace), with the definitions of `replace` in place of
-        the program's own, and the `files` (relative name -> text) written there first."""
+        the program's own, the `files` (relative name -> text) written there first, and `arguments`
+        (texts) as its command-line arguments."""
         transcript = _Transcript()
         with harness._sections.harness():
             if self._code is None:
@@ -459,7 +460,7 @@ class Rerun:
             sys.stdin = stdin
             sys.stdout = harness._text_stream(output, True)
             sys.stderr = harness._text_stream(harness._Output(-1, "<stderr>"), True)
-            sys.argv = [harness.PROGRAM_NAME]
+            sys.argv = [harness.PROGRAM_NAME] + list(arguments or ())
             sys.modules["__main__"] = module
             harness._chdir(folder)
             for name, content in (files or {}).items():
@@ -588,8 +589,8 @@ class _Context:
                 sys.stdin, sys.stdout = saved
         return value, output.kept.text()
 
-    def run(self, answers, folder, replace, files=None):
-        return self.rerun.run(_answers_text(answers), folder, answers, replace, files)
+    def run(self, answers, folder, replace, files=None, arguments=None):
+        return self.rerun.run(_answers_text(answers), folder, answers, replace, files, arguments)
 
     def workspace_module(self, name):
         if self.workspace is None or not isinstance(name, str) or not name.isidentifier():

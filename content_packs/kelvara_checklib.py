@@ -307,7 +307,11 @@ class Program:
         """The program's syntax tree (the ast module's), for the rare check on how the code is written
         that its task asks for in so many words."""
         if self._tree is None:
-            self._tree = _ast.parse(self.source)
+            try:
+                self._tree = _ast.parse(self.source)
+            except (SyntaxError, ValueError):
+                fail("Python cannot read your program, so the check cannot look at how it is written: mend "
+                     "the error that Run shows first.")
         return self._tree
 
     _tree = None
@@ -330,7 +334,7 @@ class Program:
 
     # -- running it again -----------------------------------------------------------------------------
 
-    def run(self, *answers, crash_ok=False, replace=None, files=None):
+    def run(self, *answers, crash_ok=False, replace=None, files=None, arguments=None):
         """Runs the program again, fresh, typing `answers` at its questions (one answer per question,
         or one text with line breaks) and gives back the `Run`. A lesson's run works in an empty
         folder; a project's in the check's copy of its workspace. A run that ends with an error fails
@@ -339,12 +343,40 @@ class Program:
         `replace` maps names of the program's top-level functions or classes to Python text that
         defines them otherwise: the program runs with those definitions in place of its own (to see
         whether its tests catch a broken version). `files` (relative name -> text) are written where
-        the program runs, before it starts."""
+        the program runs, before it starts. `arguments` (a list of texts) are the program's
+        command-line arguments, sys.argv[1:] (none when not given)."""
         answers = _answer_lines(answers)
-        run = self._context.run(answers, None, replace, files)
+        arguments = _argument_list(arguments)
+        run = self._context.run(answers, None, replace, files, arguments)
         if run.error is not None and not crash_ok:
-            raise LearnerCrash(run.error, "running your program and typing %s" % typed(answers))
+            doing = "running your program and typing %s" % typed(answers)
+            if arguments:
+                doing = "running your program with the arguments %s" % _shown_arguments(arguments) + (
+                    " and typing %s" % typed(answers) if answers else "")
+            raise LearnerCrash(run.error, doing)
         return run
+
+    def tests(self, replace=None, files=None):
+        """Runs the program again (with `replace` and `files` as run() takes them), then the unittest
+        tests it defines, every test of every TestCase class of its own, and gives back a
+        `TestReport`: how many ran and which did not pass. The program's own unittest.main(), if it
+        calls one, runs unseen before; a check judges only what this run of its tests gives."""
+        run = self.run(replace=replace, files=files, crash_ok=True)
+        if run.error is not None:
+            return TestReport(run, 0, [], [])
+        import sys
+
+        unittest = sys.modules.get("unittest")
+        classes = [value for value in run.names.values() if isinstance(value, type) and unittest is not None
+                   and issubclass(value, unittest.TestCase) and value.__module__ == "__main__"]
+        if not classes:
+            return TestReport(run, 0, [], [])
+        loader = unittest.TestLoader()
+        suite = unittest.TestSuite(loader.loadTestsFromTestCase(case) for case in classes)
+        result = unittest.TestResult()
+        self._context.call(suite.run, (result,), {}, "running your tests", None, False)
+        failed = [(_test_name(test), _last_line(text)) for test, text in result.failures + result.errors]
+        return TestReport(run, result.testsRun, failed, [_test_name(test) for test, _ in result.skipped])
 
     def runs(self, *inputs, crash_ok=False, files=None):
         """Runs the program once for each input, one after the other in the same folder, so that what
@@ -355,7 +387,7 @@ class Program:
         try:
             for answers in inputs:
                 answers = _answer_lines((answers,)) if isinstance(answers, str) else [str(a) for a in answers]
-                run = self._context.run(answers, folder, None, None if done else files)
+                run = self._context.run(answers, folder, None, None if done else files, [])
                 if run.error is not None and not crash_ok:
                     raise LearnerCrash(run.error, "running your program %s time and typing %s"
                                        % (("a second", "a third", "another")[min(len(done), 3) - 1]
@@ -381,6 +413,135 @@ class Program:
         of a workspace, or the folder of the check run). A run again of a lesson's program starts in an
         empty folder: give it files with run(files=...)."""
         self._context.write_file(name, text)
+
+
+class TestReport:
+    """What a run of the learner's unittest tests gave: `ran` (how many tests ran), `failed` [(test
+    name, the last line of what it said)] for the tests that failed or ended with an error, `skipped`
+    (their names) and `run`, the `Run` of the program that defined them (its `error` is set when the
+    program itself ended with an error, and then no test ran)."""
+
+    def __init__(self, run, ran, failed, skipped):
+        self.run = run
+        self.ran = ran
+        self.failed = failed
+        self.skipped = skipped
+
+    @property
+    def passed(self):
+        """Whether at least one test ran and every test passed."""
+        return self.run.error is None and self.ran > 0 and not self.failed
+
+    @property
+    def caught(self):
+        """Whether the tests noticed something wrong: one of them failed, or the program stopped."""
+        return self.run.error is not None or bool(self.failed)
+
+
+def _test_name(test):
+    name = getattr(test, "_testMethodName", None)
+    return name if isinstance(name, str) else str(test).split(" ")[0]
+
+
+def _last_line(text):
+    rows = lines(text)
+    return rows[-1] if rows else ""
+
+
+def _argument_list(arguments):
+    if arguments is None:
+        return []
+    if isinstance(arguments, str):
+        raise TypeError("arguments is a list of texts, one for each command-line argument")
+    return [str(argument) for argument in arguments]
+
+
+def _shown_arguments(arguments):
+    """The arguments as a command line shows them: 3 "big apple" --verbose."""
+    return " ".join(argument if argument and not any(c.isspace() or c in "\"'" for c in argument)
+                    else _json.dumps(argument) for argument in arguments)
+
+
+# ---- "Predict the output" exercises -----------------------------------------------------------------
+
+
+def _shown_lines(text):
+    """The lines of `text`, without the blank lines at its two ends and the spaces at each line's end
+    (which a console does not show)."""
+    rows = [row.rstrip() for row in str(text).replace("\r\n", "\n").split("\n")]
+    while rows and not rows[0]:
+        rows.pop(0)
+    while rows and not rows[-1]:
+        rows.pop()
+    return rows
+
+
+def _statements(source):
+    """The statements of a program other than its prediction, as Python reads them (comments and
+    layout left out), or None when Python cannot read it."""
+    try:
+        tree = _ast.parse(source)
+    except (SyntaxError, ValueError):
+        return None
+    return [_ast.dump(node) for node in tree.body
+            if not (isinstance(node, _ast.Assign) and any(isinstance(target, _ast.Name) and target.id == "prediction"
+                                                          for target in node.targets))]
+
+
+def check_prediction(program, printed, why=None, given=None):
+    """The check of a "predict the output" exercise, whose program starts with prediction = \"\"\"...\"\"\":
+    passes when the learner's prediction is `printed`, what the exercise's program prints, line for
+    line (blank lines at its two ends and spaces at the ends of lines aside), and the program below
+    it still prints that; else fails with the first line that differs. `why` maps the number of a line
+    of `printed` (from 1) to a sentence that explains it, shown when that line is predicted wrong.
+    `given`, the program as the exercise gives it (without the prediction), makes the check also
+    refuse a program that was changed, even where the change prints the same."""
+    wanted = _shown_lines(printed)
+    if not program.has("prediction"):
+        fail('Your program has no prediction = """ """ at its top any more: put it back, and write '
+             "between its quotes what the program below it prints.")
+    predicted = program.names["prediction"]
+    if not isinstance(predicted, str):
+        fail("Your prediction is %s, not text: write it between the triple quotes of "
+             'prediction = """ """.' % show(predicted))
+    if given is not None and _statements(program.source) != _statements(given):
+        fail("The program below your prediction is not the one the exercise gives, so what it prints says "
+             "nothing about your prediction.",
+             "Put the program back as it was given (start the exercise again to see it), and change only "
+             "the text between the triple quotes.")
+    if _shown_lines(program.printed) != wanted:
+        fail("The program below your prediction no longer prints what it printed at the start: it "
+             "printed\n%s\nThe exercise is to predict what the program prints, without changing it." %
+             indented(program.printed),
+             "Put the program back as it was given (start the exercise again to see it), and change only "
+             "the text between the triple quotes.")
+    got = _shown_lines(predicted)
+    if got == wanted:
+        return
+    if not got:
+        fail("Your prediction is empty: write between the triple quotes exactly what the program prints, "
+             "one line for each line it prints.")
+    for number, (mine, real) in enumerate(zip(got, wanted), 1):
+        if mine != real:
+            mistake = None
+            if mine.lower() == real.lower():
+                mistake = "Look at the capital letters: Python prints each letter as the text holds it."
+            elif mine.replace(" ", "") == real.replace(" ", ""):
+                mistake = ("Look at the spaces: print() puts exactly one space between the values it is "
+                           "given, unless sep= says otherwise.")
+            elif mine.strip("\"'") == real or mine.replace("'", "").replace('"', "") == real:
+                mistake = "print() shows text without its quotes."
+            elif why and number in why:
+                mistake = why[number]
+            fail("Line %d of your prediction is\n    %s\nbut the program prints\n    %s" % (number, mine, real),
+                 mistake)
+    if len(got) < len(wanted):
+        fail("Your prediction has %d line%s, and the program prints %d: after\n    %s\nit prints\n    %s" % (
+            len(got), "" if len(got) == 1 else "s", len(wanted), got[-1], wanted[len(got)]),
+             (why or {}).get(len(got) + 1, "Each print() starts a new line, and a loop prints once each "
+                                           "time round."))
+    fail("Your prediction has %d lines, and the program prints only %d: it prints nothing after\n    %s" % (
+        len(got), len(wanted), wanted[-1] if wanted else "(nothing)"))
 
 
 def _name_of(function):

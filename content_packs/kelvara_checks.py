@@ -19,7 +19,9 @@
 # learner's errors as they should read them) always, and only when a run needs them
 # kelvara_check_run.py and kelvara_checklib.py (the checks, and what a check can use), kelvara_workspace.py (a
 # project's workspace and its limits), kelvara_test_run.py ("Run tests"), kelvara_trace.py (the
-# step recorder) and kelvara_shell.py (the shell after a run, whose channel lines it describes).
+# step recorder) and kelvara_shell.py (the shell after a run, whose channel lines it describes). Where
+# the runner has compiled the harness ahead (NAME.pyc beside NAME.py, or a folder of .pyc files only,
+# this file's among them, run in place of it), the compiled code is taken.
 #
 # ---- The channel ----------------------------------------------------------------------------------
 # The program's own output goes to standard output and error as usual. What Kelvara needs to know goes
@@ -58,6 +60,7 @@
 
 import builtins
 import io
+import marshal
 import os
 import select
 import sys
@@ -91,6 +94,9 @@ _TextIOWrapper = io.TextIOWrapper
 _BufferedReader = io.BufferedReader
 _BytesIO = io.BytesIO
 _join = os.path.join
+_loads = marshal.loads
+# The first bytes of a compiled file that this interpreter can load (its importer is loaded anyway).
+_MAGIC = getattr(sys.modules.get("_frozen_importlib_external"), "MAGIC_NUMBER", None)
 _HARNESS_MODULE = sys.modules.get("__main__")
 # The import path before anything of the learner's is put on it.
 _PYTHON_PATH = list(sys.path)
@@ -123,15 +129,32 @@ def _write_error_text(text):
 _FOLDER = os.path.dirname(os.path.abspath(__file__))
 
 
+def _code(name):
+    """The compiled code of the harness's module `name` and its path: from NAME.pyc in this file's
+    folder when the runner compiled the harness ahead (compiling it at every start would cost a run a
+    quarter of a bare interpreter's start), else from NAME.py. None when neither can be read."""
+    path = _join(_FOLDER, name + ".pyc")
+    try:
+        with open(path, "rb") as compiled:
+            data = compiled.read()
+        if data[:4] == _MAGIC:
+            return _loads(data[16:]), path
+    except (OSError, ValueError, EOFError, TypeError):
+        pass
+    path = _join(_FOLDER, name + ".py")
+    try:
+        with open(path, encoding="utf-8") as source:
+            return compile(source.read(), path, "exec"), path
+    except OSError:
+        return None, path
+
+
 def _load(name):
     """The harness's own module `name` from this file's folder, loaded by its path and kept out of
     sys.modules, so that a learner's file of the same name (in the workspace, first on the import path,
     or in the run folder) is never taken for it. It finds this module as `harness`."""
-    path = _join(_FOLDER, name + ".py")
-    try:
-        with open(path, encoding="utf-8") as source:
-            text = source.read()
-    except OSError:
+    code, path = _code(name)
+    if code is None:
         # The runner checks that every part is there; should one go missing all the same, say so
         # plainly rather than in a traceback.
         _write_error_text("This installation's practice checker is incomplete: %s is missing.\n" % path)
@@ -140,7 +163,7 @@ def _load(name):
     namespace = vars(module)
     namespace.update(_ORIGINAL_BUILTINS)
     namespace.update(__file__=path, harness=_HARNESS_MODULE)
-    exec(compile(text, path, "exec"), namespace)
+    exec(code, namespace)
     return module
 
 
@@ -369,13 +392,11 @@ def _tracer(program_path, channel, output, console, asked):
     (by argument, or by a marker in the run folder), else None."""
     if not asked and not os.path.exists(os.path.join(os.path.dirname(program_path), ".kelvara-trace")):
         return None
-    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "kelvara_trace.py")
-    module = _ModuleType("kelvara_trace")
-    try:
-        with open(path, encoding="utf-8") as source:
-            exec(compile(source.read(), path, "exec"), vars(module))
-    except OSError:
+    code, _ = _code("kelvara_trace")
+    if code is None:
         return None  # the runner checks that it is there; the program still runs
+    module = _ModuleType("kelvara_trace")
+    exec(code, vars(module))
     module.PROGRAM_NAME = PROGRAM_NAME  # a workspace's entry is stepped under its own name
     return module.Tracer(channel, output, console, _exit)
 

@@ -5,9 +5,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "packs/packs.hpp"
@@ -24,14 +26,13 @@ namespace {
 
 // Where the sandbox shows the run's files and where the learner's program works.
 constexpr const char* RUN_MOUNT = "/kelvara";
-constexpr const char* HARNESS_MOUNT = "/opt/kelvara/kelvara_checks.py";
 constexpr const char* WORK_MOUNT = "/sandbox";
 // Room for the files a program writes in its working folder and in /tmp (each file at most
 // RunLimits::file_bytes).
 constexpr std::uint64_t WORK_FOLDER_BYTES = 16u << 20;
 constexpr const char* HARNESS_NAME = "kelvara_checks.py";
 // The step recorder beside the harness, and the file in the run folder that asks for it.
-constexpr const char* TRACER_NAME = "kelvara_trace.py";
+constexpr const char* TRACER_STEM = "kelvara_trace";
 constexpr const char* TRACE_REQUEST = ".kelvara-trace";
 // Where the sandbox shows the files of the harness: each bound read-only on its own, only those a run
 // needs.
@@ -43,10 +44,32 @@ constexpr const char* WORKSPACE_MODULE = "kelvara_workspace.py";
 constexpr const char* TESTS_MODULE = "kelvara_test_run.py";
 constexpr const char* CHECKLIB_MODULE = "kelvara_checklib.py";
 constexpr const char* SHELL_MODULE = "kelvara_shell.py";
+// Every module of the harness beside it, by name without ".py": what is compiled ahead.
+constexpr const char* HARNESS_MODULES[] = {"kelvara_errors",    "kelvara_check_run", "kelvara_checklib",
+                                           "kelvara_workspace", "kelvara_test_run",  "kelvara_trace",
+                                           "kelvara_shell"};
+// Compiles the harness's files (arguments: their folder, the folder to write to, the names without
+// ".py") into NAME.pyc files in the layout the interpreter runs as a script: its magic number, twelve
+// bytes it does not read there, the marshalled code.
+constexpr const char* COMPILE_HARNESS =
+    "import marshal, os, sys\n"
+    "from importlib.util import MAGIC_NUMBER\n"
+    "source, target = sys.argv[1], sys.argv[2]\n"
+    "for name in sys.argv[3:]:\n"
+    "    path = os.path.join(source, name + '.py')\n"
+    "    with open(path, encoding='utf-8') as text:\n"
+    "        code = compile(text.read(), path, 'exec', dont_inherit=True)\n"
+    "    with open(os.path.join(target, name + '.pyc'), 'wb') as out:\n"
+    "        out.write(MAGIC_NUMBER + bytes(12) + marshal.dumps(code))\n";
 // The check file of a run, in the run folder beside the checks list.
 constexpr const char* CHECK_FILE_NAME = "checks.py";
 constexpr std::chrono::seconds RESOLVE_TIME{20};
 constexpr std::chrono::milliseconds CHECKS_GRACE{2000};
+
+// Where the sandbox shows `harness` (the harness's source or its compiled code).
+std::string harness_mount(const fs::path& harness) {
+    return std::string(HARNESS_FOLDER_MOUNT) + "/" + harness.filename().string();
+}
 
 std::string escape_field(const std::string& text) {
     std::string out;
@@ -303,7 +326,7 @@ void bind_harness_modules(std::vector<std::string>& sandbox_argv, const fs::path
     for (const std::string& name : modules) {
         bind_beside_harness(sandbox_argv, harness.parent_path() / name);
     }
-    const auto harness_bind = std::find(sandbox_argv.begin(), sandbox_argv.end(), std::string(HARNESS_MOUNT));
+    const auto harness_bind = std::find(sandbox_argv.begin(), sandbox_argv.end(), harness_mount(harness));
     if (harness_bind - sandbox_argv.begin() < 2) {
         return;
     }
@@ -323,15 +346,16 @@ void add_signal_teller(std::vector<std::string>& sandbox_argv) {
 }
 
 // Completes `launch` for a run in `workspace` (the real one or a copy), with `python_arguments` (the
-// interpreter and its options) before the harness's.
+// interpreter and its options) before the harness's (`harness`: its source or its compiled code).
 void workspace_launch(ProcessLaunch& launch, std::vector<std::string> python_arguments,
                       const RunRequest& request, const fs::path& workspace, const fs::path& run_folder,
-                      bool isolated, const RunnerSettings& settings, const PythonInstall& python) {
+                      bool isolated, const RunnerSettings& settings, const PythonInstall& python,
+                      const fs::path& harness) {
     launch.limits.file_bytes = workspace_file_bytes(workspace);
     const std::string seen_as = isolated ? std::string(WORKSPACE_MOUNT) : workspace.string();
     // No __pycache__ folders among the learner's files.
     python_arguments.insert(python_arguments.begin() + 1, "-B");
-    python_arguments.push_back(isolated ? std::string(HARNESS_MOUNT) : settings.harness.string());
+    python_arguments.push_back(isolated ? harness_mount(harness) : harness.string());
     python_arguments.push_back("3");
     if (request.trace) {
         python_arguments.push_back("--trace");
@@ -346,8 +370,8 @@ void workspace_launch(ProcessLaunch& launch, std::vector<std::string> python_arg
         python_arguments.push_back(((isolated ? fs::path(RUN_MOUNT) : run_folder) / "checks.txt").string());
     }
     if (isolated) {
-        launch.argv = workspace_sandbox_command(*settings.bwrap, python, run_folder, RUN_MOUNT,
-                                                settings.harness, HARNESS_MOUNT, workspace);
+        launch.argv = workspace_sandbox_command(*settings.bwrap, python, run_folder, RUN_MOUNT, harness,
+                                                harness_mount(harness), workspace);
         add_signal_teller(launch.argv);
     } else {
         launch.working_folder = workspace.string();
@@ -393,6 +417,14 @@ RunnerSettings RunnerSettings::defaults() {
 #else
     settings.checks_folder = checks_folder_in(settings.harness.parent_path(), {});
 #endif
+    // The user's cache folder, as the XDG base directories place it.
+    const char* cache = std::getenv("XDG_CACHE_HOME");
+    const char* home = std::getenv("HOME");
+    if (cache != nullptr && cache[0] == '/') {
+        settings.bytecode_folder = fs::path(cache) / "kelvara" / "harness";
+    } else if (home != nullptr && home[0] == '/') {
+        settings.bytecode_folder = fs::path(home) / ".cache" / "kelvara" / "harness";
+    }
     std::error_code error;
     settings.temp_folder = fs::temp_directory_path(error);
     if (error) {
@@ -429,7 +461,8 @@ std::optional<PythonInstall> resolve_python(const fs::path& command) {
                    "print(sys.executable)\n"
                    "print(os.path.dirname(os.path.realpath(sys.executable)))\n"
                    "print(sys.prefix)\n"
-                   "print(sys.base_prefix)\n"};
+                   "print(sys.base_prefix)\n"
+                   "print(sys.implementation.cache_tag, sys.version.replace('\\n', ' '))\n"};
     // Version managers such as pyenv need their own settings to find the interpreter.
     launch.env = own_environment();
     launch.apply_limits = false;
@@ -443,6 +476,7 @@ std::optional<PythonInstall> resolve_python(const fs::path& command) {
         return std::nullopt;
     }
     PythonInstall install;
+    install.version = lines.size() > 5 ? lines[5] : std::string();
     // Not the real path: a venv's interpreter finds its venv only when started by its own name.
     install.executable = lines[1];
     for (const fs::path& folder :
@@ -459,6 +493,72 @@ std::optional<PythonInstall> resolve_python(const fs::path& command) {
         }
     }
     return install;
+}
+
+std::optional<fs::path> harness_bytecode(const PythonInstall& python, const fs::path& harness,
+                                         const fs::path& cache) {
+    if (cache.empty() || python.version.empty()) {
+        return std::nullopt;
+    }
+    std::vector<std::string> names{harness.stem().string()};
+    names.insert(names.end(), std::begin(HARNESS_MODULES), std::end(HARNESS_MODULES));
+    // Named by what it is made of, so that a changed harness or another interpreter never meets
+    // code compiled for the old one: 64-bit FNV-1a over the interpreter and every source.
+    std::uint64_t hash = 0xcbf29ce484222325ull;
+    const auto mix = [&hash](const std::string& text) {
+        for (const char c : text + '\0') {
+            hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001b3ull;
+        }
+    };
+    mix(python.executable.string());
+    mix(python.version);
+    for (const std::string& name : names) {
+        std::ifstream file(harness.parent_path() / (name + ".py"), std::ios::binary);
+        std::ostringstream text;
+        if (!(text << file.rdbuf())) {
+            return std::nullopt;
+        }
+        mix(text.str());
+    }
+    char hex[17];
+    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash));
+    const fs::path folder = cache / hex;
+    const auto complete = [&names](const fs::path& where) {
+        std::error_code error;
+        return std::all_of(names.begin(), names.end(), [&](const std::string& name) {
+            return fs::is_regular_file(where / (name + ".pyc"), error);
+        });
+    };
+    if (complete(folder)) {
+        return folder;
+    }
+    // Written in a private folder of its own and renamed into place whole, so that a run never
+    // meets half of it, nor another app's half-written one.
+    std::error_code error;
+    fs::create_directories(cache, error);
+    std::string made = (cache / "new-XXXXXX").string();
+    if (::mkdtemp(made.data()) == nullptr) {
+        return std::nullopt;
+    }
+    ProcessLaunch launch;
+    launch.argv = {python.executable.string(),     "-I", "-c", COMPILE_HARNESS,
+                   harness.parent_path().string(), made};
+    launch.argv.insert(launch.argv.end(), names.begin(), names.end());
+    launch.env = own_environment();
+    launch.apply_limits = false;
+    launch.limits.wall_time = RESOLVE_TIME;
+    const ProcessOutcome outcome = run_process(launch);
+    if (outcome.start_error.empty() && outcome.exit_code == 0 && complete(made)) {
+        if (fs::exists(folder, error)) {
+            fs::remove_all(folder, error);  // it lost a file
+        }
+        fs::rename(made, folder, error);  // fails when another one got there first: that one serves
+    }
+    fs::remove_all(made, error);
+    if (complete(folder)) {
+        return folder;
+    }
+    return std::nullopt;
 }
 
 std::vector<std::string> sandbox_command(const fs::path& bwrap, const PythonInstall& install,
@@ -482,7 +582,7 @@ std::vector<std::string> sandbox_command(const fs::path& bwrap, const PythonInst
     }
     command.insert(command.end(),
                    {"--size", work_size, "--tmpfs", WORK_MOUNT, "--ro-bind", run_folder.string(), RUN_MOUNT,
-                    "--ro-bind", harness.string(), HARNESS_MOUNT, "--chdir", WORK_MOUNT, "--"});
+                    "--ro-bind", harness.string(), harness_mount(harness), "--chdir", WORK_MOUNT, "--"});
     return command;
 }
 
@@ -491,7 +591,7 @@ void PracticeRunner::prepare_trace(const RunRequest& request, const fs::path& fo
     if (!request.trace) {
         return;
     }
-    const fs::path tracer = harness.parent_path() / TRACER_NAME;
+    const fs::path tracer = harness.parent_path() / (TRACER_STEM + harness.extension().string());
     std::error_code missing;
     if (!fs::is_regular_file(tracer, missing)) {
         throw std::runtime_error("the step recorder is missing from this installation: " + tracer.string());
@@ -581,9 +681,17 @@ std::optional<PythonInstall> PracticeRunner::install() {
         if (command) {
             install_ = resolve_python(*command);
         }
+        if (install_) {
+            compiled_harness_ = harness_bytecode(*install_, settings_.harness, settings_.bytecode_folder);
+        }
         resolved_ = true;
     }
     return install_;
+}
+
+std::optional<fs::path> PracticeRunner::compiled_harness() const {
+    std::lock_guard lock(mutex_);
+    return compiled_harness_;
 }
 
 std::shared_ptr<PracticeRun> PracticeRunner::start(RunRequest request, std::function<void(RunResult)> done,
@@ -644,6 +752,16 @@ RunResult PracticeRunner::execute(const RunRequest& request, int cancel_fd, int 
             return result;
         }
     }
+    // The harness as it runs: its code compiled ahead where that could be made, else its source.
+    const std::optional<fs::path> compiled = compiled_harness();
+    const fs::path harness =
+        compiled ? *compiled / (settings_.harness.stem().string() + ".pyc") : settings_.harness;
+    std::vector<std::string> bound_modules = modules;
+    if (compiled) {
+        for (std::string& name : bound_modules) {
+            name = fs::path(name).replace_extension(".pyc").string();
+        }
+    }
     const fs::path check_file = settings_.checks_folder / request.check_file;
     if (request.checks && !request.check_file.empty() && !fs::is_regular_file(check_file, missing)) {
         result.failure =
@@ -696,22 +814,21 @@ RunResult PracticeRunner::execute(const RunRequest& request, int cancel_fd, int 
             std::vector<std::string> python_arguments{python->executable.string(), "-I", "-X", "utf8", "-u"};
             if (!workspace.empty()) {
                 workspace_launch(launch, python_arguments, request, workspace, folder.path(), isolated,
-                                 settings_, *python);
+                                 settings_, *python, harness);
                 // The recorder is bound beside the harness in the sandbox.
                 std::vector<std::string> outside_sandbox;
-                prepare_trace(request, folder.path(), settings_.harness,
-                              isolated ? launch.argv : outside_sandbox);
+                prepare_trace(request, folder.path(), harness, isolated ? launch.argv : outside_sandbox);
                 if (isolated) {
-                    bind_harness_modules(launch.argv, settings_.harness, modules);
+                    bind_harness_modules(launch.argv, harness, bound_modules);
                 }
             } else if (isolated) {
-                launch.argv = sandbox_command(*settings_.bwrap, *python, folder.path(), settings_.harness,
-                                              request.limits);
-                prepare_trace(request, folder.path(), settings_.harness, launch.argv);
-                bind_harness_modules(launch.argv, settings_.harness, modules);
+                launch.argv =
+                    sandbox_command(*settings_.bwrap, *python, folder.path(), harness, request.limits);
+                prepare_trace(request, folder.path(), harness, launch.argv);
+                bind_harness_modules(launch.argv, harness, bound_modules);
                 add_signal_teller(launch.argv);
                 const std::string run_mount = RUN_MOUNT;
-                python_arguments.insert(python_arguments.end(), {HARNESS_MOUNT, "3"});
+                python_arguments.insert(python_arguments.end(), {harness_mount(harness), "3"});
                 for (std::string& argument : shell_arguments(request)) {
                     python_arguments.push_back(std::move(argument));
                 }
@@ -724,7 +841,7 @@ RunResult PracticeRunner::execute(const RunRequest& request, int cancel_fd, int 
             } else {
                 const fs::path work = folder.path() / "work";
                 fs::create_directory(work);
-                python_arguments.insert(python_arguments.end(), {settings_.harness.string(), "3"});
+                python_arguments.insert(python_arguments.end(), {harness.string(), "3"});
                 for (std::string& argument : shell_arguments(request)) {
                     python_arguments.push_back(std::move(argument));
                 }
@@ -733,7 +850,7 @@ RunResult PracticeRunner::execute(const RunRequest& request, int cancel_fd, int 
                     python_arguments.push_back((folder.path() / "checks.txt").string());
                 }
                 std::vector<std::string> no_sandbox;
-                prepare_trace(request, folder.path(), settings_.harness, no_sandbox);
+                prepare_trace(request, folder.path(), harness, no_sandbox);
                 launch.argv = python_arguments;
                 launch.working_folder = work.string();
                 launch.env = learner_environment(work.string());

@@ -36,6 +36,8 @@ namespace kelvara {
 struct PythonInstall {
     std::filesystem::path executable;
     std::vector<std::filesystem::path> folders;
+    // Its compiled code's tag and its version ("cpython-311 3.11.2 (main, …)"); empty when unknown.
+    std::string version;
 };
 
 // A project's workspace: the program runs there, in place of a fresh empty folder, and what it
@@ -147,6 +149,9 @@ struct RunnerSettings {
     std::filesystem::path checks_folder;
     // Where the per-run working folders are made.
     std::filesystem::path temp_folder;
+    // Where the harness's code compiled ahead is kept (the user's cache folder); empty: not kept, each
+    // run compiles the harness.
+    std::filesystem::path bytecode_folder;
 
     static RunnerSettings defaults();
 };
@@ -163,10 +168,17 @@ std::optional<std::filesystem::path> find_program(const std::string& name, const
 // not run or is not Python 3.
 std::optional<PythonInstall> resolve_python(const std::filesystem::path& command);
 
+// The harness (`harness` and its modules beside it) compiled by `python` ahead of the runs, in a folder
+// of `cache` named after the sources and the interpreter: each NAME.py as NAME.pyc, the harness's own
+// one run in place of its source. Made when missing; absent when it cannot be made.
+std::optional<std::filesystem::path> harness_bytecode(const PythonInstall& python,
+                                                      const std::filesystem::path& harness,
+                                                      const std::filesystem::path& cache);
+
 // The bubblewrap command line that runs `python_arguments` with `install`: `run_folder` (holding the
-// program and checks) appears read-only at /kelvara, the harness at /opt/kelvara/kelvara_checks.py (a
-// run adds the harness's modules it needs beside it), and the working folder /sandbox is an empty
-// in-memory folder.
+// program and checks) appears read-only at /kelvara, `harness` (its source or its compiled
+// code) in /opt/kelvara under its own name (a run adds the harness's modules it needs beside it), and the
+// working folder /sandbox is an empty in-memory folder.
 std::vector<std::string> sandbox_command(const std::filesystem::path& bwrap, const PythonInstall& install,
                                          const std::filesystem::path& run_folder,
                                          const std::filesystem::path& harness, const RunLimits& limits);
@@ -224,6 +236,7 @@ private:
     RunResult execute(const RunRequest& request, int cancel_fd, int input_fd,
                       const std::function<void(RunEvent)>& events);
     std::optional<PythonInstall> install();
+    std::optional<std::filesystem::path> compiled_harness() const;
     static void prepare_trace(const RunRequest& request, const std::filesystem::path& folder,
                               const std::filesystem::path& harness, std::vector<std::string>& sandbox_argv);
 
@@ -231,6 +244,7 @@ private:
     mutable std::mutex mutex_;
     bool resolved_ = false;
     std::optional<PythonInstall> install_;
+    std::optional<std::filesystem::path> compiled_harness_;
     bool isolation_failed_ = false;
 };
 

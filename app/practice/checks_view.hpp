@@ -27,6 +27,12 @@ struct ChecksShown {
     bool last_passed = false;
     QString check_label;  // "Check solution" or "Check task"
     std::function<void()> mark_done;
+    // The page's own button right below that records the item as mark_done would: pointed to, not
+    // repeated.
+    QString mark_below;
+    // The learner changed the code since these results were made: they are shown as out of date,
+    // without their details and without an offer to record anything.
+    bool out_of_date = false;
     // For other kinds of work (a project's milestone): the summary of a fresh pass and the label of
     // the button that records it; empty for the practice card's own.
     QString all_pass_summary;
@@ -37,8 +43,9 @@ struct ChecksShown {
 void show_checks(QWidget* panel, const ChecksShown& shown);
 
 // Fills `slot` with the tests of a "Run tests" run, each with ✓, ✗ or ○ (skipped) and its message,
-// and how many pass; empty when the run failed to start or was stopped.
-void show_tests(QWidget* slot, const RunResult& result);
+// and how many pass; empty when the run failed to start or was stopped. `out_of_date`: the learner
+// changed the files since, so the list is shown as out of date.
+void show_tests(QWidget* slot, const RunResult& result, bool out_of_date = false);
 
 // Empties a slot of the card: its widgets and the spacing around them.
 void clear_slot(QWidget* slot);

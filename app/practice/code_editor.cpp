@@ -109,6 +109,8 @@ CodeEditor::CodeEditor(QWidget* parent, const QString& code) : QsciScintilla(par
     SendScintilla(SCI_SETSCROLLWIDTH, 1);
     SendScintilla(SCI_SETSCROLLWIDTHTRACKING, 1);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // A marked line brought into view keeps a few lines around it, so that it is seen in its place.
+    SendScintilla(SCI_SETVISIBLEPOLICY, VISIBLE_SLOP, 2);
     set_code(code);
     QObject::connect(this, &QsciScintilla::linesChanged, this, [this] { fit_height(); });
 }
@@ -120,11 +122,22 @@ void CodeEditor::grow_with_code(int least, int most) {
     fit_height();
 }
 
+void CodeEditor::limit_lines(int most) {
+    if (most != limit_lines_) {
+        limit_lines_ = most;
+        shown_lines_ = 0;
+        fit_height();
+    }
+}
+
 void CodeEditor::fit_height() {
     if (most_lines_ <= 0) {
         return;
     }
-    const int wanted = std::clamp(lines() + 1, least_lines_, most_lines_);
+    int wanted = std::clamp(lines() + 1, least_lines_, most_lines_);
+    if (limit_lines_ > 0) {
+        wanted = std::min(wanted, limit_lines_);
+    }
     if (wanted != shown_lines_) {
         shown_lines_ = wanted;
         set_visible_lines(wanted);
@@ -173,7 +186,7 @@ void CodeEditor::mark_step(int current, int just_run) {
     if (current > 0) {
         markerAdd(current - 1, STEP_ARROW_MARKER);
         markerAdd(current - 1, STEP_LINE_MARKER);
-        ensureLineVisible(current - 1);
+        SendScintilla(SCI_ENSUREVISIBLEENFORCEPOLICY, current - 1);
     }
 }
 
@@ -181,6 +194,14 @@ void CodeEditor::set_visible_lines(int lines) {
     const QFontMetrics metrics(ui::font(Face::Code, 10));
     // The lines, the horizontal scrollbar that long lines bring, and a little air.
     setFixedHeight(lines * metrics.lineSpacing() + horizontalScrollBar()->sizeHint().height() + 8);
+}
+
+void CodeEditor::resizeEvent(QResizeEvent* event) {
+    QsciScintilla::resizeEvent(event);
+    // Made shorter for a replay: the step's line stays in view.
+    if (step_line_ > 0) {
+        SendScintilla(SCI_ENSUREVISIBLEENFORCEPOLICY, step_line_ - 1);
+    }
 }
 
 void CodeEditor::keyPressEvent(QKeyEvent* event) {

@@ -34,6 +34,9 @@ public:
     virtual void set_visible_lines(int lines);
     // Keeps the height at the code's lines (and one more to type on), between `least` and `most`.
     virtual void grow_with_code(int least, int most);
+    // Shows at most `most` lines for now, even below the least of grow_with_code (a replay keeps the
+    // editor short); 0 lifts the limit.
+    virtual void limit_lines(int most);
     // Calls `changed` whenever the code changes, for as long as `context` lives.
     virtual void on_code_changed(QObject* context, std::function<void()> changed);
 
@@ -42,6 +45,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void fit_height();
@@ -51,6 +55,7 @@ private:
     int just_run_line_ = 0;
     int least_lines_ = 0;
     int most_lines_ = 0;
+    int limit_lines_ = 0;
     int shown_lines_ = 0;
 };
 

@@ -269,7 +269,11 @@ void ConsoleView::append(const std::vector<ConsolePiece>& pieces) {
     }
 }
 
-void ConsoleView::set_input_state(bool open, bool waiting) {
+void ConsoleView::set_input_state(bool open, bool waiting, QWidget* keyboard_after) {
+    if (!open && keyboard_after != nullptr && keyboard_after->isEnabled() &&
+        (input_->hasFocus() || end_button_->hasFocus())) {
+        keyboard_after->setFocus(Qt::OtherFocusReason);
+    }
     input_->setEnabled(open);
     end_button_->setEnabled(open);
     prompt_mark_->setEnabled(open);
@@ -299,6 +303,11 @@ void ConsoleView::fit_height() {
     transcript_->setFixedHeight(wanted * metrics.lineSpacing() + 12);
 }
 
+void show_status(QLabel* status, const QString& text) {
+    status->setText(text);
+    status->setVisible(!text.isEmpty());
+}
+
 QString status_text(const PracticeSession& session) {
     if (session.running() && session.waiting_for_input() && session.input_open()) {
         return QStringLiteral("Waiting for your input: type it in the console and press Enter.");
@@ -306,8 +315,8 @@ QString status_text(const PracticeSession& session) {
     return session.status;
 }
 
-bool follow_session(ConsoleView& console, const PracticeSession& session, int& shown_serial,
-                    std::size_t& shown_pieces, ReplayConsole replay) {
+void follow_session(ConsoleView& console, const PracticeSession& session, int& shown_serial,
+                    std::size_t& shown_pieces, QWidget* keyboard_after, ReplayConsole replay) {
     const std::vector<ConsolePiece>& transcript = session.transcript();
     if (replay == ReplayConsole::None) {
         if (shown_serial != session.transcript_serial()) {
@@ -321,7 +330,6 @@ bool follow_session(ConsoleView& console, const PracticeSession& session, int& s
             shown_pieces = transcript.size();
         }
     }
-    const bool typing_was_here = console.input_field()->hasFocus();
     const bool at_prompt = session.shell_open() && !session.running();
     // Until the shell's first prompt has come, the prompt it is about to show.
     const QString shell_prompt =
@@ -341,10 +349,9 @@ bool follow_session(ConsoleView& console, const PracticeSession& session, int& s
         prompt = QStringLiteral(">>> ");
     }
     console.set_shell_prompt(open ? prompt : QString(), &session.shell_history());
-    console.set_input_state(open, open && session.running() && session.waiting_for_input());
+    console.set_input_state(open, open && session.running() && session.waiting_for_input(), keyboard_after);
     // Only what runs has an input to end.
     console.end_button()->setEnabled(open && session.input_open());
-    return typing_was_here && !open;
 }
 
 }  // namespace kelvara::ui

@@ -41,8 +41,10 @@ public:
     void clear();
     void append(const std::vector<ConsolePiece>& pieces);
     // `open`: the program can take typed lines now; `waiting`: it waits for one, so the field takes
-    // the focus (unless the learner is typing code in the editor).
-    void set_input_state(bool open, bool waiting);
+    // the focus (unless the learner is typing code in the editor). When the field closes while it has
+    // the keyboard, the keyboard goes to `keyboard_after` (if any) before the field is disabled, so
+    // that it never falls on whatever control follows the console.
+    void set_input_state(bool open, bool waiting, QWidget* keyboard_after = nullptr);
     // A shell's prompt (">>> ", "... ") while the field is for the shell, or empty while it is for a
     // program's input; `history` (the shell's lines, oldest first) is what ↑ and ↓ go through.
     void set_shell_prompt(const QString& prompt, const std::vector<QString>* history = nullptr);
@@ -78,6 +80,9 @@ private:
     QString draft_;
 };
 
+// Sets a card's status line; an empty one takes no room.
+void show_status(QLabel* status, const QString& text);
+
 // What a view of `session` says on its status line: the session's status, or, while the program
 // waits for a line, how to give it one.
 QString status_text(const PracticeSession& session);
@@ -88,9 +93,10 @@ enum class ReplayConsole { None, AtLast, Elsewhere };
 
 // Brings `console` up to `session`: the pieces it has not shown yet (all of them again when a new run
 // began; `shown_serial` and `shown_pieces` say what it shows; none while a replay shows its own) and
-// whether it takes input now: a program's, the shell's, or a first line that starts a shell. True when
-// the learner was typing in it and its input has just closed: the caller moves the keyboard on.
-bool follow_session(ConsoleView& console, const PracticeSession& session, int& shown_serial,
-                    std::size_t& shown_pieces, ReplayConsole replay = ReplayConsole::None);
+// whether it takes input now: a program's, the shell's, or a first line that starts a shell. When the
+// learner was typing in it and its input closes, the keyboard goes to `keyboard_after`.
+void follow_session(ConsoleView& console, const PracticeSession& session, int& shown_serial,
+                    std::size_t& shown_pieces, QWidget* keyboard_after,
+                    ReplayConsole replay = ReplayConsole::None);
 
 }  // namespace kelvara::ui

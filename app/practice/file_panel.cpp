@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QResizeEvent>
 
 #include "app/style/fonts.hpp"
 #include "app/style/palette.hpp"
@@ -16,7 +17,10 @@ namespace kelvara::ui {
 
 namespace {
 
-constexpr int PANEL_WIDTH = 210;
+constexpr int WIDTH = 210;
+constexpr int LIST_HEIGHT = 140;
+// Above the editor the list shows about five names and scrolls, so the code stays near the top.
+constexpr int STACKED_LIST_HEIGHT = 104;
 
 QString name_of(const WorkspaceEntry& entry) {
     return QString::fromUtf8(entry.name.data(), static_cast<qsizetype>(entry.name.size()));
@@ -26,7 +30,7 @@ QString name_of(const WorkspaceEntry& entry) {
 
 FilePanel::FilePanel(QWidget* parent) : QFrame(parent) {
     setObjectName(QStringLiteral("file_panel"));
-    setFixedWidth(PANEL_WIDTH);
+    setFixedWidth(WIDTH);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(4);
@@ -37,7 +41,7 @@ FilePanel::FilePanel(QWidget* parent) : QFrame(parent) {
     list_->setObjectName(QStringLiteral("workspace_files"));
     list_->setAccessibleName(QStringLiteral("Files of the workspace"));
     list_->setFont(ui::font(Face::Code, 9));
-    list_->setMinimumHeight(140);
+    list_->setMinimumHeight(LIST_HEIGHT);
     // Arrows move in the list; Tab leaves it, as it leaves every other control.
     list_->setTabKeyNavigation(false);
     list_->installEventFilter(this);
@@ -121,12 +125,44 @@ void FilePanel::select(const QString& name) {
     filling_ = false;
 }
 
+void FilePanel::give_way_in(QWidget* row, int editor_width) {
+    row_ = row;
+    editor_width_ = editor_width;
+    row->installEventFilter(this);
+}
+
+void FilePanel::set_stacked(bool stacked) {
+    if (stacked == stacked_) {
+        return;
+    }
+    stacked_ = stacked;
+    auto* layout = static_cast<QBoxLayout*>(row_->layout());
+    layout->setDirection(stacked ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+    layout->setAlignment(this, stacked ? Qt::Alignment() : Qt::AlignTop);
+    if (stacked) {
+        setMinimumWidth(0);
+        setMaximumWidth(QWIDGETSIZE_MAX);
+        list_->setMinimumHeight(STACKED_LIST_HEIGHT);
+        list_->setMaximumHeight(STACKED_LIST_HEIGHT);
+    } else {
+        setFixedWidth(WIDTH);
+        list_->setMaximumHeight(QWIDGETSIZE_MAX);
+        list_->setMinimumHeight(LIST_HEIGHT);
+    }
+}
+
 QString FilePanel::selected() const {
     const QList<QListWidgetItem*> items = list_->selectedItems();
     return !items.isEmpty() ? items.front()->data(Qt::UserRole).toString() : QString();
 }
 
 bool FilePanel::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == row_ && event->type() == QEvent::Resize) {
+        const auto* layout = static_cast<QBoxLayout*>(row_->layout());
+        const int room = static_cast<QResizeEvent*>(event)->size().width() - WIDTH - layout->spacing();
+        set_stacked(room < editor_width_);
+        return QFrame::eventFilter(watched, event);
+    }
     if (watched == list_ && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
         // The list's current item is where its keyboard focus is, for screen readers too: it is the
         // open file while the list has the focus, and none once the focus has moved on (the open

@@ -26,6 +26,11 @@ public:
     QString selected() const;
     // Selects `name` in the list as it stands.
     void select(const QString& name);
+    // The panel stands first in `row` (a box layout) beside the editor, which needs `editor_width`:
+    // in a row too narrow for both, the panel goes above the editor, as wide as the row and with a
+    // short list, rather than squeeze the code.
+    void give_way_in(QWidget* row, int editor_width);
+    bool stacked() const { return stacked_; }
 
     QListWidget* list() const { return list_; }
     QLineEdit* name_field() const { return name_; }
@@ -42,12 +47,17 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void set_stacked(bool stacked);
+
+    QWidget* row_ = nullptr;
+    int editor_width_ = 0;
     QListWidget* list_ = nullptr;
     QLineEdit* name_ = nullptr;
     QPushButton* new_button_ = nullptr;
     QPushButton* rename_button_ = nullptr;
     QPushButton* delete_button_ = nullptr;
     bool filling_ = false;
+    bool stacked_ = false;
 };
 
 }  // namespace kelvara::ui

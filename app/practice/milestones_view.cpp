@@ -95,7 +95,17 @@ void MilestonesView::show_session(const PracticeSession& session) {
         line_layout->addWidget(check, 0, Qt::AlignTop);
         check_buttons_.push_back(check);
 
-        if (fresh_result && session.purpose == index) {
+        if (fresh_result && session.purpose == index && session.results_out_of_date) {
+            // Checked before the learner's latest change: nothing from it is offered any more.
+            QLabel* stale = wrapped(list_,
+                                    QStringLiteral("Out of date: you changed your files after this check. "
+                                                   "Press Check to check milestone %1 again.")
+                                        .arg(index + 1),
+                                    INK, ui::font(Face::Semibold, 10));
+            stale->setObjectName(QStringLiteral("workspace_milestone_out_of_date"));
+            stale->setContentsMargins(22, 0, 0, 0);
+            place(list_, stale, 4, 0, Anchor::Fill);
+        } else if (fresh_result && session.purpose == index) {
             QWidget* details = frame(list_, SURFACE);
             place(list_, details, 0, 0, Anchor::Fill);
             details->setContentsMargins(22, 0, 0, 0);

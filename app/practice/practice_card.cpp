@@ -209,6 +209,11 @@ void PracticeCard::build() {
         editor_->on_check = [this] { run(true); };
     }
     place(content_, new FocusFrame(content_, editor_, SURFACE), 6, 0, Anchor::Fill);
+    // The replay stands directly under the code it marks, and before the buttons and the console in
+    // the keyboard's order.
+    QWidget* step_slot = make_slot();
+    step_view_ = new StepView(step_slot, editor_);
+    place(step_slot, step_view_, 0, 0, Anchor::Fill);
     save_timer_ = new QTimer(this);
     save_timer_->setSingleShot(true);
     save_timer_->setInterval(SAVE_DELAY_MS);
@@ -247,7 +252,10 @@ void PracticeCard::build() {
 
     status_ = wrapped_label(content_, QString(), MUTED, ui::font(Face::Body, 9));
     status_->setObjectName(QStringLiteral("practice_status"));
-    place(content_, status_, 6, 0, Anchor::Fill);
+    // Its gap above belongs to it, so that an empty status line takes no room.
+    status_->setContentsMargins(0, 6, 0, 0);
+    status_->hide();
+    place(content_, status_, 0, 0, Anchor::Fill);
 
     // Ctrl+Enter also from the console and the buttons of the card.
     auto shortcut = [this](const QKeySequence& keys, bool check) {
@@ -266,7 +274,6 @@ void PracticeCard::build() {
     set_note(save_slot_, save_note_text_);
     explanation_slot_ = make_slot();
 
-    QWidget* step_slot = make_slot();
     place(content_, text_label(content_, QStringLiteral("CONSOLE"), MUTED, ui::font(Face::Semibold, 8)), 10,
           4, Anchor::Left);
     console_ = new ConsoleView(content_);
@@ -274,11 +281,10 @@ void PracticeCard::build() {
     console_->on_end = [this] { session_->end_input(); };
     console_->on_clear = [this] { session_->clear_console(); };
     place(content_, console_, 0, 0, Anchor::Fill);
-    step_view_ = new StepView(step_slot, editor_, console_);
-    place(step_slot, step_view_, 6, 0, Anchor::Fill);
+    step_view_->set_console(console_);
     step_view_->on_step = [this](std::size_t step) {
         session_->trace_step = step;
-        follow_session(*console_, *session_, shown_transcript_, shown_pieces_, replay_console());
+        follow_session(*console_, *session_, shown_transcript_, shown_pieces_, run_button_, replay_console());
     };
     step_view_->on_ended = [this] {
         // Back to what the run printed, all of it.
@@ -286,7 +292,8 @@ void PracticeCard::build() {
         console_->clear();
         shown_pieces_ = 0;
         pieces_added(session_->transcript());
-        follow_session(*console_, *session_, shown_transcript_, shown_pieces_);
+        follow_session(*console_, *session_, shown_transcript_, shown_pieces_,
+                       session_->running() ? static_cast<QWidget*>(editor_) : run_button_);
     };
 
     if (checks) {
@@ -313,6 +320,10 @@ QLineEdit* PracticeCard::input_field() const {
 void PracticeCard::code_changed() {
     save_pending_ = true;
     save_timer_->start();
+    if (!session_->results_out_of_date) {
+        session_->results_out_of_date = true;
+        show_checks_panel();
+    }
     if (example_input_button_ != nullptr) {
         // The example's input belongs to the example.
         example_input_button_->setVisible(editor_->code() == item_.original_code);
@@ -411,6 +422,9 @@ void PracticeCard::start(bool check, std::vector<QString> scripted_input, bool t
         scripted_input = input_lines(QString::fromStdString(item_.check_input));
     }
     request.limits = app_.practice_limits;
+    if (check) {
+        session_->results_out_of_date = false;
+    }
     // Keep the keyboard on a safe control: Stop takes over from the button that started the run.
     QWidget* focused = QApplication::focusWidget();
     const bool from_button = focused == run_button_ || focused == check_button_ ||
@@ -471,6 +485,8 @@ void PracticeCard::pieces_added(const std::vector<ConsolePiece>& pieces) {
 
 void PracticeCard::state_changed() {
     const bool is_running = session_->running();
+    const bool just_ended = saw_running_ && !is_running;
+    saw_running_ = is_running;
     // Stop is ready before Run goes, so that the keyboard focus never falls on Reset.
     if (is_running) {
         stop_button_->setEnabled(true);
@@ -490,13 +506,17 @@ void PracticeCard::state_changed() {
     step_button_->setEnabled(!is_running);
     stop_button_->setEnabled(is_running);
 
-    status_->setText(status_text(*session_));
+    show_status(status_, status_text(*session_));
     if (shown_version_ != session_->version()) {
         shown_version_ = session_->version();
         show_result();
     }
-    if (follow_session(*console_, *session_, shown_transcript_, shown_pieces_, replay_console())) {
-        run_button_->setFocus(Qt::OtherFocusReason);
+    // A console that lets go of the keyboard gives it back to the card: to the code while the program
+    // runs on, to Run once it has ended.
+    follow_session(*console_, *session_, shown_transcript_, shown_pieces_,
+                   is_running ? static_cast<QWidget*>(editor_) : run_button_, replay_console());
+    if (just_ended) {
+        step_view_->recording_made(this);
     }
 }
 
@@ -518,12 +538,21 @@ void PracticeCard::show_result() {
     if (!app_.practice_runner->isolation_available()) {
         show_isolation_note();
     }
+    show_checks_panel();
+}
+
+void PracticeCard::show_checks_panel() {
     if (checks_panel_ == nullptr) {
         return;
     }
     const RunResult* result = session_->last_result ? &*session_->last_result : nullptr;
     if (result != nullptr && session_->mode() == PracticeSession::Mode::Check && result->failure.empty()) {
         show_checks(result->checks, true, result);
+        if (result->stopped != StopReason::Cancelled) {
+            // What a later plain run shows as the last check.
+            item_.last_passed = result->all_checks_pass();
+            item_.last_failed = result->failed_labels();
+        }
     } else if (session_->running() && session_->mode() == PracticeSession::Mode::Check) {
         clear_slot(checks_panel_);
     } else if (item_.last_passed) {
@@ -556,6 +585,9 @@ void PracticeCard::show_checks(const std::vector<CheckOutcome>& checks, bool fre
     shown.last_passed = item_.last_passed.value_or(false);
     shown.check_label = check_label();
     shown.mark_done = item_.mark_done;
+    shown.mark_below = item_.mark_below;
+    // A check of code the learner has changed since says nothing about the code as it is now.
+    shown.out_of_date = session_->results_out_of_date;
     ui::show_checks(checks_panel_, shown);
 }
 

@@ -59,6 +59,9 @@ struct PracticeItem {
     bool done = false;
     // Records the item as done once every check passed; empty when the card offers nothing.
     std::function<void()> mark_done;
+    // The text of the page's own button right below the card that records the item in the same way
+    // (a lesson's "Mark task done"): the card then points to it instead of offering a second one.
+    QString mark_below;
     // Core challenges record each check's outcome in the progress file; pack ones only show it.
     bool records_results = false;
     std::optional<bool> last_passed;
@@ -107,6 +110,7 @@ private:
     void pieces_added(const std::vector<ConsolePiece>& pieces) override;
     void state_changed() override;
     void show_result();
+    void show_checks_panel();
     QString check_label() const;
     void show_checks(const std::vector<CheckOutcome>& checks, bool fresh, const RunResult* result);
     QWidget* make_slot();
@@ -125,6 +129,7 @@ private:
     std::size_t shown_pieces_ = 0;
     int shown_transcript_ = -1;
     int shown_version_ = -1;
+    bool saw_running_ = false;
 
     ui::CodeEditor* editor_ = nullptr;
     ui::ConsoleView* console_ = nullptr;

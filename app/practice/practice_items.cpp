@@ -49,8 +49,9 @@ PracticeCard* add_practice_card(KelvaraApp& app, QWidget* parent, const Lesson& 
     take_checks(item, lesson_item_checks(lesson.id));
     const auto& done = app.progress.state().completed_lessons;
     item.done = std::find(done.begin(), done.end(), lesson.id) != done.end();
-    // The lesson page's own "Mark task done", for the lesson it shows.
+    // The lesson page's own "Mark task done", for the lesson it shows, stands right below the card.
     item.mark_done = [&app] { app._complete_lesson(); };
+    item.mark_below = QStringLiteral("Mark task done");
     return place_card(app, parent, std::move(item));
 }
 
@@ -87,6 +88,8 @@ PracticeCard* add_practice_card(KelvaraApp& app, QWidget* parent, const PackLess
     item.done = done;
     const std::string id = lesson.id;
     item.mark_done = [&app, id] { app._complete_pack_lesson(id); };
+    // The page's own button right below the card.
+    item.mark_below = QStringLiteral("Mark task complete");
     return place_card(app, parent, std::move(item));
 }
 

@@ -9,6 +9,8 @@
 #include "runner/friendly_errors.hpp"
 #include "runner/shell_run.hpp"
 
+#include "app/practice/test_report.hpp"
+
 namespace kelvara {
 
 namespace {
@@ -65,6 +67,7 @@ void PracticeSession::start(PracticeRunner& runner, RunRequest request, Mode mod
     finished_ = std::move(finished);
     transcript_.clear();
     ++transcript_serial_;
+    report_ = request.run_tests ? std::make_unique<TestReportColours>() : nullptr;
     last_result.reset();
     trace.reset();
     trace_step = 0;
@@ -260,6 +263,14 @@ void PracticeSession::take_events() {
         inbox_->posted = false;
     }
     std::vector<ConsolePiece> pieces;
+    // Neighbouring pieces of one kind become one.
+    const auto add = [&pieces](ConsolePiece::Kind kind, const QString& text) {
+        if (!pieces.empty() && pieces.back().kind == kind) {
+            pieces.back().text += text;
+        } else {
+            pieces.push_back({kind, text});
+        }
+    };
     bool state = false;
     const auto kib = QString::number(static_cast<qulonglong>(RunLimits{}.output_bytes >> 10));
     for (RunEvent& event : events) {
@@ -268,19 +279,24 @@ void PracticeSession::take_events() {
             case RunEvent::Kind::Err: {
                 // Output is what comes in floods: the next waits for the frame's end.
                 last_take_.start();
-                const auto kind =
-                    event.kind == RunEvent::Kind::Out ? ConsolePiece::Kind::Out : ConsolePiece::Kind::Err;
                 printed_ = printed_ || event.kind == RunEvent::Kind::Out;
-                // Neighbouring pieces of one kind become one.
-                if (!pieces.empty() && pieces.back().kind == kind) {
-                    pieces.back().text += from_utf8(event.text);
+                if (event.kind == RunEvent::Kind::Err && report_) {
+                    for (ConsolePiece& piece : report_->take(from_utf8(event.text))) {
+                        add(piece.kind, piece.text);
+                    }
                 } else {
-                    pieces.push_back({kind, from_utf8(event.text)});
+                    add(event.kind == RunEvent::Kind::Out ? ConsolePiece::Kind::Out : ConsolePiece::Kind::Err,
+                        from_utf8(event.text));
                 }
                 break;
             }
             case RunEvent::Kind::OutCut:
             case RunEvent::Kind::ErrCut:
+                if (event.kind == RunEvent::Kind::ErrCut && report_) {
+                    for (ConsolePiece& piece : report_->flush()) {
+                        add(piece.kind, piece.text);
+                    }
+                }
                 pieces.push_back(
                     {ConsolePiece::Kind::Note,
                      QStringLiteral("\n[the rest of the output was not shown: only the first %1 KiB of "
@@ -418,6 +434,10 @@ void PracticeSession::shell_finished(const RunResult& result) {
 void PracticeSession::finish(RunResult result) {
     frame_timer_->stop();
     take_events();
+    if (report_) {
+        add_pieces(report_->flush());
+        report_.reset();
+    }
     run_.reset();
     waiting_ = false;
     scripted_.clear();

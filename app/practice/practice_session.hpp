@@ -24,6 +24,8 @@
 
 namespace kelvara {
 
+class TestReportColours;
+
 // One piece of the console, in the order it came: what the program printed, a line typed, a note of
 // the app's own, or the shell's prompt.
 struct ConsolePiece {
@@ -107,6 +109,10 @@ public:
     std::size_t trace_step = 0;
     QString traced_code;
     QString traced_file;  // in a workspace: the file that ran
+    // The learner changed the code (or a workspace's files) since the results a view shows were made
+    // (a check's marks, a tests run's list): they are out of date. The view sets it, and clears it
+    // when it starts a run that makes such results anew.
+    bool results_out_of_date = false;
     // Counts starts and ends of runs, so that a view redraws results only when they changed.
     int version() const { return version_; }
     // Changes whenever the transcript starts anew.
@@ -156,6 +162,8 @@ private:
     bool input_ended_ = false;
     bool printed_ = false;
     QString stop_sentence_;
+    // A tests run: the colours of unittest's report, which comes on standard error.
+    std::unique_ptr<TestReportColours> report_;
     std::deque<QString> scripted_;
     bool end_after_script_ = false;
     std::function<void(const RunResult&)> finished_;

@@ -16,6 +16,10 @@ namespace kelvara {
 void describe_result(PracticeSession& session, const RunResult& result, bool check,
                      const QString& nothing_printed);
 
+// The same for a workspace's "Run tests": the status says how the tests went ("3 tests: 2 passed,
+// 1 failed") rather than how the process ended, unless the run itself went wrong.
+void describe_tests(PracticeSession& session, const RunResult& result);
+
 QString from_utf8(const std::string& text);
 std::string utf8(const QString& text);
 

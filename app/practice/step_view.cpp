@@ -1,12 +1,16 @@
 #include "app/practice/step_view.hpp"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSlider>
+#include <QTimer>
 #include <QTreeWidget>
 #include <algorithm>
 
@@ -25,6 +29,9 @@ namespace kelvara::ui {
 namespace {
 
 const QColor CHANGED_VALUE{0xFF, 0xF1, 0xC2};
+// While replaying, the editor shows at most this many lines (and follows the marked line), so that
+// the code, the step bar, the sentence and the variables fit on one screen of the default window.
+constexpr int REPLAY_LINES = 12;
 // A deep recursion shows the program's frame and this many innermost calls.
 constexpr std::size_t SHOWN_CALLS = 24;
 
@@ -48,7 +55,8 @@ StepView::StepView(QWidget* parent, CodeEditor* editor, ConsoleView* console)
     setAutoFillBackground(true);
     set_colours(this, SURFACE, INK);
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    // The gap to the editor above, only when the view shows anything.
+    layout->setContentsMargins(0, 6, 0, 0);
     layout->setSpacing(0);
 
     note_ = text_label(this, QString(), WARNING_BROWN, ui::font(Face::Body, 9), QWIDGETSIZE_MAX);
@@ -155,7 +163,11 @@ void StepView::show_trace(std::shared_ptr<const Trace> trace, std::string out, s
                           static_cast<QWidget*>(sentence_)}) {
         part->show();
     }
-    console_->set_input_state(false, false);
+    if (console_ != nullptr) {
+        console_->set_input_state(false, false);
+    }
+    editor_->limit_lines(REPLAY_LINES);
+    show_if_needed();
     {
         const QSignalBlocker quiet(slider_);
         slider_->setMaximum(static_cast<int>(trace_->size() - 1));
@@ -174,12 +186,52 @@ void StepView::end_replay(const QString& note) {
     set_feedback(sentence_, QString(), INK);
     table_->clear();
     editor_->mark_step(0, 0);
+    editor_->limit_lines(0);
     set_note(note);
 }
 
 void StepView::set_note(const QString& text) {
     note_->setText(text);
     note_->setVisible(!text.isEmpty());
+    show_if_needed();
+}
+
+void StepView::show_if_needed() {
+    setVisible(replaying() || !note_->text().isEmpty());
+}
+
+void StepView::recording_made(const QWidget* owner) {
+    if (!replaying()) {
+        return;
+    }
+    const QWidget* focused = QApplication::focusWidget();
+    if (focused == nullptr || owner->isAncestorOf(focused)) {
+        slider_->setFocus(Qt::OtherFocusReason);
+    }
+    // Once the page has laid out the replay's widgets.
+    QTimer::singleShot(0, this, [this] { scroll_into_view(); });
+}
+
+void StepView::scroll_into_view() {
+    QScrollArea* area = nullptr;
+    for (QWidget* up = parentWidget(); up != nullptr && area == nullptr; up = up->parentWidget()) {
+        area = qobject_cast<QScrollArea*>(up);
+    }
+    if (area == nullptr || area->widget() == nullptr || !replaying()) {
+        return;
+    }
+    QWidget* page = area->widget();
+    const int top = editor_->mapTo(page, QPoint(0, 0)).y() - 8;
+    const int bottom = mapTo(page, QPoint(0, height())).y() + 8;
+    QScrollBar* bar = area->verticalScrollBar();
+    const int shown = area->viewport()->height();
+    int value = bar->value();
+    if (bottom > value + shown) {
+        value = bottom - shown;
+    }
+    // The top of the code wins when not all of it fits.
+    value = std::min(value, top);
+    bar->setValue(std::clamp(value, bar->minimum(), bar->maximum()));
 }
 
 void StepView::go_to(std::size_t step) {
@@ -209,7 +261,9 @@ void StepView::go_to(std::size_t step) {
     const int just_run = state_.previous_line != state_.line ? state_.previous_line : 0;
     editor_->mark_step(state_.line, just_run);
     fill_table();
-    show_console();
+    if (console_ != nullptr) {
+        show_console();
+    }
     if (on_step) {
         on_step(step);
     }

@@ -5,8 +5,10 @@
 // to screen readers, and a table of the variables of each frame with the values that changed at this
 // step highlighted. The editor marks the current line and the line just run, the console shows what
 // the program had printed (and been typed) up to the step. Works with any editor and console, so a
-// practice card and a project workspace can both place it. Editing the code ends the replay with a
-// note, so a trace is never shown against code it did not come from.
+// practice card and a project workspace can both place it, directly under the editor: while it
+// replays, the editor is kept short enough that code, marked line, sentence and variables fit on one
+// screen together. Editing the code ends the replay with a note, so a trace is never shown against
+// code it did not come from. With neither a replay nor a note it takes no room at all.
 
 #include <QFrame>
 #include <QString>
@@ -28,7 +30,10 @@ class ConsoleView;
 
 class StepView : public QFrame {
 public:
-    StepView(QWidget* parent, CodeEditor* editor, ConsoleView* console);
+    // `console` may come later (set_console), so that the view can stand before the console in the
+    // keyboard's order.
+    StepView(QWidget* parent, CodeEditor* editor, ConsoleView* console = nullptr);
+    void set_console(ConsoleView* console) { console_ = console; }
 
     // Replays `trace` from `step`; `out` and `err` are what the recorded run printed.
     void show_trace(std::shared_ptr<const Trace> trace, std::string out, std::string err,
@@ -40,6 +45,10 @@ public:
     bool at_last() const { return trace_ != nullptr && step_ + 1 == trace_->size(); }
 
     void go_to(std::size_t step);
+    // A recording has just been made for the card `owner`: the step bar takes the keyboard (when the
+    // keyboard was in the card or nowhere), so that the arrows step at once, and the page scrolls so
+    // that the editor and the replay under it show together, as far as they fit.
+    void recording_made(const QWidget* owner);
     std::size_t step() const { return step_; }
     const StepState& state() const { return state_; }
 
@@ -65,6 +74,8 @@ private:
     void show_console();
     void fill_table();
     void set_note(const QString& text);
+    void show_if_needed();
+    void scroll_into_view();
 
     CodeEditor* editor_;
     ConsoleView* console_;

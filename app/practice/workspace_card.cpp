@@ -41,6 +41,9 @@ constexpr int SAVE_DELAY_MS = 400;
 constexpr int LEAST_EDITOR_LINES = 14;
 constexpr int MOST_EDITOR_LINES = 28;
 constexpr int CARD_WIDTH = QWIDGETSIZE_MAX;
+// Beside the file list the editor keeps at least this width (about 50 columns of code); in a
+// narrower card the list goes above it.
+constexpr int EDITOR_LEAST_WIDTH = 440;
 const QString MAIN_FILE = QStringLiteral("main.py");
 
 QLabel* wrapped(QWidget* parent, const QString& text, const QColor& colour, const QFont& font) {
@@ -154,6 +157,8 @@ void WorkspaceCard::build() {
     files_ = new FilePanel(work);
     files_->setPalette(content_->palette());
     work_layout->addWidget(files_, 0, Qt::AlignTop);
+    // The code's lines are what the learner reads and writes: the file list gives way first.
+    files_->give_way_in(work, EDITOR_LEAST_WIDTH);
     QWidget* editing = frame(work, SURFACE);
     work_layout->addWidget(editing, 1);
     open_label_ = text_label(editing, QString(), MUTED, ui::font(Face::Semibold, 8));
@@ -162,6 +167,10 @@ void WorkspaceCard::build() {
     editor_->grow_with_code(LEAST_EDITOR_LINES, MOST_EDITOR_LINES);
     editor_->on_run = [this] { run(); };
     place(editing, new FocusFrame(editing, editor_, SURFACE), 0, 0, Anchor::Fill);
+    // The replay stands directly under the code it marks, beside the file list, and before the
+    // buttons and the console in the keyboard's order.
+    step_view_ = new StepView(editing, editor_);
+    place(editing, step_view_, 0, 0, Anchor::Fill);
     box_of(editing)->addStretch(1);  // the editor keeps its own height when the file list is taller
     save_timer_ = new QTimer(this);
     save_timer_->setSingleShot(true);
@@ -184,6 +193,8 @@ void WorkspaceCard::build() {
     entry_box_ = new QComboBox(actions);
     entry_box_->setObjectName(QStringLiteral("workspace_entry"));
     entry_box_->setAccessibleName(QStringLiteral("File to run"));
+    // The wheel scrolls the page past it; it neither takes the keyboard nor changes the file.
+    entry_box_->setFocusPolicy(Qt::StrongFocus);
     entry_label->setBuddy(entry_box_);
     entry_label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     entry_label->setMinimumHeight(run_button_->sizeHint().height());
@@ -210,10 +221,12 @@ void WorkspaceCard::build() {
 
     status_ = wrapped(content_, QString(), MUTED, ui::font(Face::Body, 9));
     status_->setObjectName(QStringLiteral("practice_status"));
-    place(content_, status_, 6, 0, Anchor::Fill);
+    // Its gap above belongs to it, so that an empty status line takes no room.
+    status_->setContentsMargins(0, 6, 0, 0);
+    status_->hide();
+    place(content_, status_, 0, 0, Anchor::Fill);
     note_slot_ = make_slot(content_);
     explanation_slot_ = make_slot(content_);
-    QWidget* step_slot = make_slot(content_);
     place(content_, text_label(content_, QStringLiteral("CONSOLE"), MUTED, ui::font(Face::Semibold, 8)), 10,
           4, Anchor::Left);
     console_ = new ConsoleView(content_);
@@ -221,11 +234,10 @@ void WorkspaceCard::build() {
     console_->on_end = [this] { session_->end_input(); };
     console_->on_clear = [this] { session_->clear_console(); };
     place(content_, console_, 0, 0, Anchor::Fill);
-    step_view_ = new StepView(step_slot, editor_, console_);
-    place(step_slot, step_view_, 6, 0, Anchor::Fill);
+    step_view_->set_console(console_);
     step_view_->on_step = [this](std::size_t step) {
         session_->trace_step = step;
-        follow_session(*console_, *session_, shown_transcript_, shown_pieces_, replay_console());
+        follow_session(*console_, *session_, shown_transcript_, shown_pieces_, run_button_, replay_console());
     };
     step_view_->on_ended = [this] {
         // Back to what the run printed, all of it.
@@ -233,7 +245,8 @@ void WorkspaceCard::build() {
         console_->clear();
         shown_pieces_ = 0;
         pieces_added(session_->transcript());
-        follow_session(*console_, *session_, shown_transcript_, shown_pieces_);
+        follow_session(*console_, *session_, shown_transcript_, shown_pieces_,
+                       session_->running() ? static_cast<QWidget*>(editor_) : run_button_);
     };
     tests_slot_ = make_slot(content_);
     if (std::any_of(item_.milestones.begin(), item_.milestones.end(),
@@ -342,6 +355,7 @@ void WorkspaceCard::editor_changed() {
     save_pending_ = true;
     save_timer_->start();
     editor_->mark_line(0);
+    files_changed();
 }
 
 void WorkspaceCard::save_now() {
@@ -372,6 +386,7 @@ void WorkspaceCard::new_file(const QString& name) {
     refresh_files();
     open_file(name);
     editor_->setFocus(Qt::OtherFocusReason);
+    files_changed();
 }
 
 void WorkspaceCard::rename_file(const QString& from, const QString& to) {
@@ -389,6 +404,7 @@ void WorkspaceCard::rename_file(const QString& from, const QString& to) {
     }
     set_note(note_slot_, QString());
     refresh_files();
+    files_changed();
 }
 
 void WorkspaceCard::delete_file(const QString& name) {
@@ -413,6 +429,7 @@ void WorkspaceCard::delete_file(const QString& name) {
         readable_ = false;
         open_file(MAIN_FILE);
     }
+    files_changed();
 }
 
 void WorkspaceCard::reset_project() {
@@ -443,6 +460,7 @@ void WorkspaceCard::reset_project() {
     open_file(MAIN_FILE);
     set_note(note_slot_,
              QStringLiteral("Your old files are kept in %1.").arg(QString::fromStdString(backup.string())));
+    files_changed();
 }
 
 bool WorkspaceCard::running() const {
@@ -528,6 +546,7 @@ void WorkspaceCard::start(RunRequest request, int purpose, std::vector<QString> 
     request.limits = app_.practice_limits;
     // Milestones are checked on the project as the learner runs it: from main.py.
     request.workspace = WorkspaceRun{workspace_.folder(), utf8(purpose >= 0 ? MAIN_FILE : entry())};
+    session_->results_out_of_date = false;
     const bool check = purpose >= 0;
     session_->status = check              ? QStringLiteral("Checking milestone %1\u2026").arg(purpose + 1)
                        : purpose == TESTS ? QStringLiteral("Running the tests\u2026")
@@ -551,7 +570,11 @@ void WorkspaceCard::start(RunRequest request, int purpose, std::vector<QString> 
         *app_.practice_runner, std::move(request),
         check ? PracticeSession::Mode::Check : PracticeSession::Mode::Run, std::move(scripted_input),
         [session, files, id, purpose, check, traced_file, traced_code](const RunResult& result) {
-            describe_result(*session, result, check, QStringLiteral("Your program printed nothing."));
+            if (purpose == TESTS) {
+                describe_tests(*session, result);
+            } else {
+                describe_result(*session, result, check, QStringLiteral("Your program printed nothing."));
+            }
             if (purpose == STEPS && result.trace && !result.trace->empty() &&
                 result.stopped != StopReason::Cancelled) {
                 session->trace = result.trace;
@@ -606,21 +629,24 @@ void WorkspaceCard::pieces_added(const std::vector<ConsolePiece>& pieces) {
 
 void WorkspaceCard::state_changed() {
     const bool is_running = session_->running();
+    const bool just_ended = saw_running_ && !is_running;
+    saw_running_ = is_running;
     if (is_running) {
         stop_button_->setEnabled(true);
     }
     run_button_->setEnabled(!is_running);
     tests_button_->setEnabled(!is_running);
     step_button_->setEnabled(!is_running);
+    // Stop hands the keyboard to Run before it is disabled: else it would fall on to Reset project.
+    if (!is_running && stop_button_->hasFocus()) {
+        run_button_->setFocus(Qt::OtherFocusReason);
+    }
     reset_button_->setEnabled(!is_running);
     if (milestones_ != nullptr) {
         milestones_->set_checks_enabled(!is_running);
     }
     stop_button_->setEnabled(is_running);
-    if (!is_running && stop_button_->hasFocus()) {
-        run_button_->setFocus(Qt::OtherFocusReason);
-    }
-    status_->setText(status_text(*session_));
+    show_status(status_, status_text(*session_));
     if (shown_version_ != session_->version()) {
         shown_version_ = session_->version();
         show_result();
@@ -630,12 +656,16 @@ void WorkspaceCard::state_changed() {
         shown_statements_ = session_->shell_serial();
         refresh_files();
     }
-    if (follow_session(*console_, *session_, shown_transcript_, shown_pieces_, replay_console())) {
-        run_button_->setFocus(Qt::OtherFocusReason);
-    }
+    // A console that lets go of the keyboard gives it back to the card: to the code while the program
+    // runs on, to Run once it has ended.
+    follow_session(*console_, *session_, shown_transcript_, shown_pieces_,
+                   is_running ? static_cast<QWidget*>(editor_) : run_button_, replay_console());
     if (!is_running && return_focus_ >= 0 && milestones_ != nullptr) {
         milestones_->focus_check(return_focus_);
         return_focus_ = -1;
+    }
+    if (just_ended) {
+        step_view_->recording_made(this);
     }
 }
 
@@ -669,13 +699,25 @@ void WorkspaceCard::show_result() {
         session_->purpose != TESTS && open_name_ == (session_->purpose >= 0 ? MAIN_FILE : entry());
     editor_->mark_line(error_in_open_file ? session_->marked_line : 0);
     show_replay();
+    show_run_results();
+}
+
+void WorkspaceCard::show_run_results() {
+    const RunResult* result = session_->last_result ? &*session_->last_result : nullptr;
     if (result != nullptr && session_->purpose == TESTS && !session_->running()) {
-        show_tests(tests_slot_, *result);
+        show_tests(tests_slot_, *result, session_->results_out_of_date);
     } else {
         clear_slot(tests_slot_);
     }
     if (milestones_ != nullptr) {
         milestones_->show_session(*session_);
+    }
+}
+
+void WorkspaceCard::files_changed() {
+    if (!session_->results_out_of_date) {
+        session_->results_out_of_date = true;
+        show_run_results();
     }
 }
 

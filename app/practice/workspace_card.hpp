@@ -88,6 +88,10 @@ private:
     void pieces_added(const std::vector<ConsolePiece>& pieces) override;
     void state_changed() override;
     void show_result();
+    // The tests' list and the milestones as the session has them, in date or out of date.
+    void show_run_results();
+    // The learner changed the workspace's files: results from before are out of date.
+    void files_changed();
     void show_replay();
     void set_note(QWidget* slot, const QString& text);
     QWidget* make_slot(QWidget* parent);
@@ -103,6 +107,7 @@ private:
     int shown_transcript_ = -1;
     int shown_version_ = -1;
     int shown_statements_ = 0;
+    bool saw_running_ = false;
     QString open_name_;
     QString opened_text_;  // the open file as last read or written, to see a program's change
     bool readable_ = false;

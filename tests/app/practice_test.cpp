@@ -121,7 +121,8 @@ TEST_F(PracticePage, TheConsoleTakesTypedLinesAndEchoesThemAfterTheirPrompts) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return output().endsWith("First name? "); }, 20000))
         << output().toStdString();
     ASSERT_TRUE(field->isEnabled());
-    EXPECT_EQ(QApplication::focusWidget(), field);
+    // The field takes the keyboard once the program waits (which may come a frame after the prompt).
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == field; }, 5000));
     QTest::keyClicks(field, "Maya");
     QTest::keyClick(field, Qt::Key_Return);
     ASSERT_TRUE(QTest::qWaitFor([&] { return output().endsWith("Second? "); }, 20000))
@@ -137,9 +138,11 @@ TEST_F(PracticePage, TheConsoleTakesTypedLinesAndEchoesThemAfterTheirPrompts) {
     // Ctrl+D ends the input: input() then meets the end of file.
     editor()->set_code("age = input(\"Age? \")");
     press("Run");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return output().endsWith("Age? "); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return output().endsWith("Age? ") && field->hasFocus(); }, 20000));
     QTest::keyClick(field, Qt::Key_D, Qt::ControlModifier);
     wait_for_run();
+    // The keyboard goes back to the code, not on to the page's "Mark task done" after the console.
+    EXPECT_EQ(QApplication::focusWidget(), editor());
     EXPECT_EQ(card_label("practice_status")->text(), "Ended with EOFError.");
     EXPECT_NE(explanation(), "");
     EXPECT_EQ(editor()->marked_line(), 1);
@@ -386,10 +389,18 @@ TEST_F(PracticePage, VerifiedWorkIsRecordedRightOnTheCardWithoutTheSiteQuestion)
     editor()->set_code(
         "print(\"My name is Ada.\")\nprint(\"I want to learn Python because I like puzzles.\")\n");
     press_and_wait("Check task");
-    EXPECT_EQ(card_label("practice_summary")->text(), QString::fromUtf8("Task done \u2713"));
+    // Not recorded yet: the card points to the page's own button right below it, and offers no
+    // second one.
+    EXPECT_EQ(card_label("practice_summary")->text(),
+              QString::fromUtf8("Every check passes: press \u201CMark task done\u201D below to record the "
+                                "task as done."));
+    EXPECT_EQ(button("Mark task done \u2713"), nullptr);
     desktop.answers.push_back(false);  // the question about the next lesson
-    press("Mark task done \u2713");
+    press("Mark task done");
     EXPECT_EQ(saved_state().completed_lessons, std::vector<std::string>{"hello-python"});
+    EXPECT_EQ(card_label("practice_summary")->text(), QString::fromUtf8("Task done \u2713"));
+    EXPECT_TRUE(has_label(QString::fromUtf8("Task done \u2713")));
+    EXPECT_NE(button("Task completed"), nullptr);
 
     // The example itself does not do the task.
     desktop.answers.push_back(true);
@@ -425,6 +436,54 @@ TEST_F(PracticePage, VerifiedWorkIsRecordedRightOnTheCardWithoutTheSiteQuestion)
         card_label("practice_summary")->text(),
         QStringLiteral("Last check: %1 of %1 checks passed, but your program did not finish.").arg(total));
     EXPECT_FALSE(has_label("Last check: every check passed."));
+}
+
+TEST_F(PracticePage, ChecksFromBeforeAnEditAreOutOfDateUntilTheNextCheck) {
+    open("Challenges");
+    app->_select_challenge(1);  // "even-check"
+    editor()->set_code("def is_even(number):\n    return number % 2 == 0\n");
+    press_and_wait("Check solution");
+    ASSERT_NE(button("Mark as practiced \u2713"), nullptr);
+    // The marks were of the code before the change: no offer stands beside the changed code.
+    editor()->insert("# thinking\n");
+    EXPECT_EQ(button("Mark as practiced \u2713"), nullptr);
+    EXPECT_EQ(card_label("practice_summary")->text(),
+              "Out of date: you changed the code after this check. Press Check solution to check it again.");
+    QLabel* mark = label(QString::fromUtf8("\u2713  Zero is even"));
+    ASSERT_NE(mark, nullptr);
+    EXPECT_EQ(mark->accessibleName(), "Passed before your change: Zero is even");
+    // Still out of date on the page built again, and after a plain run: only a check makes it current.
+    app->_reveal_challenge_hint();
+    QApplication::processEvents();
+    press_and_wait("Run");
+    EXPECT_TRUE(card_label("practice_summary")->text().startsWith("Out of date"))
+        << card_label("practice_summary")->text().toStdString();
+    press_and_wait("Check solution");
+    EXPECT_NE(button("Mark as practiced \u2713"), nullptr);
+
+    // The last check saved from an earlier session goes out of date in the same way.
+    restart("Challenges");
+    app->_select_challenge(1);
+    ASSERT_TRUE(has_label("LAST CHECK"));
+    editor()->insert("# again\n");
+    EXPECT_TRUE(card_label("practice_summary")->text().startsWith("Out of date"));
+}
+
+TEST_F(PracticePage, NothingEmptyStandsBetweenTheButtonsAndTheConsole) {
+    open("Lessons");
+    root->resize(1100, 760);
+    root->show();
+    const auto gap = [this] {
+        QApplication::processEvents();
+        const QWidget* buttons = button("Run")->parentWidget();
+        const QWidget* console = label("CONSOLE");
+        return console->mapTo(card(), QPoint(0, 0)).y() -
+               (buttons->mapTo(card(), QPoint(0, 0)).y() + buttons->height());
+    };
+    EXPECT_EQ(gap(), 10);  // the card's usual spacing
+    editor()->set_code("print('hello')\n");
+    press_and_wait("Run");
+    EXPECT_EQ(gap(), 10 + card_label("practice_status")->height());
 }
 
 TEST_F(PracticePage, ACheckTypesTheTasksOwnAnswersAfterTheirPromptsInTheConsole) {

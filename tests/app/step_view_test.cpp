@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSlider>
 #include <QTest>
 #include <QTreeWidget>
@@ -265,6 +266,64 @@ TEST_F(StepThroughCard, RecordsWithTypedInputAndReplaysAcrossAPageRebuild) {
     app->show_page("Lessons");
     QApplication::processEvents();
     EXPECT_FALSE(card()->step_view()->replaying());
+}
+
+TEST_F(StepThroughCard, AtTheDefaultSizeTheMarkedLineTheSentenceAndTheVariablesShowTogether) {
+    start();
+    app->show_page("Lessons");
+    root->resize(1100, 760);
+    root->show();
+    QApplication::setActiveWindow(root.get());
+    QApplication::processEvents();
+    // A program longer than the editor's screenful.
+    QString code = "total = 0\n";
+    for (int line = 2; line <= 30; ++line) {
+        code += QStringLiteral("total = total + %1\n").arg(line);
+    }
+    card()->editor()->set_code(code + "print(total)\n");
+    QAbstractButton* step = button("Step through");
+    step->setFocus();
+    QTest::keyClick(step, Qt::Key_Space);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !card()->running(); }, 20000));
+    QApplication::processEvents();
+    ui::StepView* view = card()->step_view();
+    ASSERT_TRUE(view->replaying());
+
+    // The arrows step at once: the keyboard is on the step bar.
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_TRUE(view->bar()->isAncestorOf(QApplication::focusWidget()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    EXPECT_EQ(view->step(), 1u);
+
+    QScrollArea* page = app->canvas;
+    const auto on_screen = [page](const QWidget* widget) {
+        const QRect place(widget->mapTo(page->viewport(), QPoint(0, 0)), widget->size());
+        return page->viewport()->rect().contains(place);
+    };
+    ui::CodeEditor* editor = card()->editor();
+    for (const int key : {Qt::Key_End, Qt::Key_Home, Qt::Key_End}) {
+        QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key));
+        QApplication::processEvents();
+        SCOPED_TRACE(view->step());
+        // The marked line is among the lines the editor shows…
+        const int first = static_cast<int>(editor->SendScintilla(QsciScintillaBase::SCI_GETFIRSTVISIBLELINE));
+        const int shown = static_cast<int>(editor->SendScintilla(QsciScintillaBase::SCI_LINESONSCREEN));
+        ASSERT_GT(editor->step_line(), 0);
+        EXPECT_GE(editor->step_line() - 1, first);
+        EXPECT_LT(editor->step_line() - 1, first + shown);
+        // …and the editor, the sentence and the variables are on the screen together.
+        EXPECT_TRUE(on_screen(editor));
+        EXPECT_TRUE(on_screen(view->sentence()));
+        EXPECT_TRUE(on_screen(view->table()));
+    }
+
+    // Tab from the code reaches the replay before the console.
+    editor->setFocus();
+    QTest::keyClick(editor, Qt::Key_Tab, Qt::ControlModifier);
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_TRUE(view->isAncestorOf(QApplication::focusWidget()))
+        << QApplication::focusWidget()->metaObject()->className() << " "
+        << QApplication::focusWidget()->accessibleName().toStdString();
 }
 
 }  // namespace

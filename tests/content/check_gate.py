@@ -4,12 +4,18 @@ fails the check it names, with a message that names its mistake.
     python3 tests/content/check_gate.py [--manifest FILE] [--jobs N] [KEY ...]
 
 KEY is an exercise ("lessons/functions", "challenges/even-check", "projects/quiz-game",
-"pack/pack-count-lines", "pack/pack-notes-organizer") or a kind ("lessons"); none means all of them.
-The checks of each exercise come from the manifest that tests/gate/check_manifest.cpp writes (the
-checks exactly as the app runs them, and the code a learner starts from); without one, from the check
-files, the pack file and the challenges' table. The solutions are in tests/content/solutions/ (see
-content/checks/README.md). Prints a line per exercise with its numbers, then every verdict that is not
-what the solution's header says; the exit status is 1 when there is one.
+"pack/pack-count-lines", "pack/pack-notes-organizer", "exercises/loops/02-countdown") or a kind
+("lessons", "exercises", "exercises/loops"); none means all of them. The checks of each exercise come
+from the manifest that tests/gate/check_manifest.cpp writes (the checks exactly as the app runs them,
+and the code a learner starts from); without one, from the check files, the pack file and the
+challenges' table. A practice exercise (content/exercises/, see its README.md) the manifest does not
+list is read from its folder: its checks.py, its exercise.json's input and its starter.py.
+
+The solutions are in tests/content/solutions/ (see content/checks/README.md). A practice exercise
+needs at least 5 right and 8 wrong solutions, and no failure message of its checks may be the check's
+own trouble (a check that could not finish, check code, a traceback from inside the check). Prints a
+line per exercise with its numbers, then every verdict that is not what the solution's header says;
+the exit status is 1 when there is one.
 """
 
 import argparse
@@ -30,6 +36,12 @@ sys.dont_write_bytecode = True
 import run_checks  # noqa: E402  (content/checks/run_checks.py)
 
 PACK_PROJECT = "pack-notes-organizer"
+EXERCISES = os.path.join(SOURCE, "content", "exercises")
+# What a practice exercise's gate asks of its solutions.
+EXERCISE_RIGHT = 5
+EXERCISE_WRONG = 8
+# Words that a failure sentence of a practice exercise never holds: they show the check itself.
+CHECK_TROUBLE = ("The check could not finish", "lambda", "Traceback", "<check>", "checks.py", "kelvara_")
 # The app gives an exercise's checks 5 seconds; a test machine running other tests beside the gate is
 # given more, and the slowest run of each exercise is printed so that it stays well within the app's.
 GATE_CHECK_SECONDS = 30
@@ -94,6 +106,34 @@ def manifest_from_files():
     for number in range(1, len(pack["project"]["milestones"]) + 1):
         checks, given = run_checks.checks_of_pack("%s:%d" % (PACK_PROJECT, number))
         items["pack/%s/%d" % (PACK_PROJECT, number)] = {"checks": checks, "check_file": None, "input": given}
+    items.update(exercise_items())
+    return items
+
+
+def exercise_items(root=EXERCISES):
+    """The practice exercises, read from their folders: content/exercises/LESSON/NN-SLUG/ gives the
+    key "exercises/LESSON/NN-SLUG", its checks.py, the input of its exercise.json (else the check
+    file's INPUT) and its starter.py as the code a learner starts from."""
+    items = {}
+    for lesson in sorted(os.listdir(root)) if os.path.isdir(root) else ():
+        for name in sorted(os.listdir(os.path.join(root, lesson))) if os.path.isdir(os.path.join(root, lesson)) else ():
+            folder = os.path.join(root, lesson, name)
+            path = os.path.join(folder, "checks.py")
+            if name == "notes" or not os.path.isfile(path):
+                continue
+            key = "exercises/%s/%s" % (lesson, name)
+            try:
+                checks, given = run_checks.checks_of_file(path)
+                with open(os.path.join(folder, "exercise.json"), encoding="utf-8") as text:
+                    described = json.load(text)
+                with open(os.path.join(folder, "starter.py"), encoding="utf-8") as text:
+                    starter = text.read()
+            except BaseException as error:  # the exercise's own fault, which scripts/exercises.py names
+                items[key] = {"checks": [], "check_file": path, "input": "",
+                              "problem": "%s: does not load (%s: %s)" % (key, type(error).__name__, error)}
+                continue
+            items[key] = {"checks": checks, "check_file": path, "input": described.get("input", given),
+                          "starter": {"main.py": starter}, "kind": described.get("kind")}
     return items
 
 
@@ -105,6 +145,9 @@ def read_manifest(path):
         check_file = os.path.join(CHECKS, item["check_file"]) if item.get("check_file") else None
         items[item["key"]] = {"checks": [tuple(check) for check in item["checks"]], "check_file": check_file,
                               "input": item["input"], "starter": item.get("starter")}
+    # The practice exercises the manifest does not list (yet) come from their folders.
+    for key, item in exercise_items().items():
+        items.setdefault(key, item)
     return items
 
 
@@ -142,6 +185,14 @@ class Case:
     def problem(self, result):
         """What is wrong with this verdict, or None."""
         name = self.path if self.files is not None else os.path.relpath(self.path, SOLUTIONS)
+        if self.key.startswith("exercises/"):
+            for check in result["checks"]:
+                trouble = [word for word in CHECK_TROUBLE if word in check["message"]] \
+                    if check["status"] == "fail" else []
+                if trouble:
+                    return "%s: %r shows the check's own trouble (%s):\n%s" % (
+                        name, check["label"], trouble[0],
+                        "\n".join("        " + line for line in check["message"].splitlines()))
         if self.files is not None:
             return None if not run_checks.passed(result) else "%s passes, though it %s" % (name, self.header["wrong"])
         if not self.wrong:
@@ -219,6 +270,20 @@ def cases_of(key, items):
     return cases
 
 
+def selected(exercises, keys):
+    """The exercises that `keys` name: an exercise itself, a folder of them ("lessons", "exercises/loops"),
+    or a practice exercise by its number ("exercises/loops/02"). A key that names none stops the run."""
+    chosen = []
+    for key in keys:
+        key = key.rstrip("/")
+        found = [e for e in exercises if e == key or e.startswith(key + "/") or
+                 key.startswith("exercises/") and e.startswith(key + "-")]
+        if not found:
+            raise SystemExit("no exercise is %r" % key)
+        chosen += [e for e in found if e not in chosen]
+    return sorted(chosen)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("keys", nargs="*")
@@ -228,15 +293,23 @@ def main():
     items = read_manifest(options.manifest) if options.manifest else manifest_from_files()
     exercises = sorted({re.sub(r"/\d+$", "", key) for key in items})
     if options.keys:
-        exercises = [e for e in exercises if any(e == k or e.startswith(k.rstrip("/") + "/") for k in options.keys)]
+        exercises = selected(exercises, options.keys)
     problems = []
     with concurrent.futures.ThreadPoolExecutor(options.jobs) as pool:
         for exercise in exercises:
+            if items.get(exercise, {}).get("problem"):
+                print("%-45s %s" % (exercise, "does not load"))
+                problems.append(items[exercise]["problem"])
+                continue
             cases = cases_of(exercise, items)
             results = list(pool.map(lambda case: (case, case.run()), cases))
             found = [p for p in (case.problem(result) for case, result in results) if p]
             right = len({c.path for c in cases if not c.wrong})
             wrong = len({c.path for c in cases if c.wrong and c.files is None})
+            if exercise.startswith("exercises/") and (right < EXERCISE_RIGHT or wrong < EXERCISE_WRONG):
+                found.append("%s: has %d right and %d wrong solutions; a practice exercise needs at least "
+                             "%d and %d (in tests/content/solutions/%s/)" % (
+                                 exercise, right, wrong, EXERCISE_RIGHT, EXERCISE_WRONG, exercise))
             slowest = max((result.get("seconds", 0) for _, result in results), default=0)
             print("%-45s %3d right %3d wrong  slowest %4.1f s  %s" % (
                 exercise, right, wrong, slowest, "ok" if not found else "%d PROBLEMS" % len(found)))

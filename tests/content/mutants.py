@@ -4,8 +4,9 @@
     (also --max N mutants per exercise, --timeout S, --reference PATH, --all-strings, --list)
 
 KEY picks exercises as tests/content/check_gate.py does ("lessons/functions", "projects/quiz-game",
-"lessons"; none: all of them), and their checks come from the same place. The reference solution is
-tests/content/solutions/<KEY>/right/reference.py, for a project the folder right/reference/. Each mutant
+"lessons", "exercises/loops"; none: all of them), and their checks come from the same place. The
+reference solution is tests/content/solutions/<KEY>/right/reference.py (a practice exercise's too: one
+of its right solutions), for a project the folder right/reference/. Each mutant
 is the reference with one small change (a compared operator flipped, an integer one more or one less, a
 statement replaced by `pass`, an if/else's branches swapped by negating its test, `return X` made
 `print(X)`, a string's case changed, `and`/`or` or `+`/`-` exchanged); it is caught when the exercise's
@@ -406,7 +407,9 @@ class Exercise:
         self.reference = reference or os.path.join(SOLUTIONS, key, "right", "reference" if self.project else "reference.py")
         self.warnings = []
         self.mutants = {n: [] for n in self.items}
-        self.problem = None
+        self.problem = self.items.get(None, {}).get("problem")
+        if self.problem:
+            return
         if not (os.path.isdir if self.project else os.path.isfile)(self.reference):
             self.problem = "no reference solution (%s)" % os.path.relpath(self.reference, check_gate.SOURCE)
             return
@@ -607,7 +610,7 @@ def main():
     items = check_gate.read_manifest(options.manifest) if options.manifest else check_gate.manifest_from_files()
     exercises = sorted({re.sub(r"/\d+$", "", key) for key in items})
     if options.keys:
-        exercises = [e for e in exercises if any(e == k or e.startswith(k.rstrip("/") + "/") for k in options.keys)]
+        exercises = check_gate.selected(exercises, options.keys)
     if options.reference and len(exercises) != 1:
         parser.error("--reference needs exactly one exercise")
     started = time.monotonic()

@@ -28,7 +28,7 @@ class HarnessCopy {
 public:
     explicit HarnessCopy(const std::string& left_out) {
         const fs::path shipped = RunnerSettings::defaults().harness.parent_path();
-        for (const char* name : {"kelvara_checks.py", "kelvara_trace.py"}) {
+        for (const char* name : {"kelvara_checks.py", "kelvara_trace.py", "kelvara_shell.py"}) {
             fs::copy_file(shipped / name, folder_.path() / name);
         }
         for (const std::string& name : MODULES) {
@@ -159,12 +159,11 @@ TEST(HarnessParts, TheHarnessItselfNamesAMissingModule) {
 }
 
 // In the sandbox the harness's folder holds the files the run needs (and the program that tells the
-// signal that killed the learner's) and nothing else, and no file can be added to it.
+// signal that killed the learner's) and nothing else, and no file can be added to it: the sources, or
+// the code compiled ahead when there is a cache to keep it in.
 TEST(HarnessParts, TheSandboxShowsOnlyTheModulesARunNeedsReadOnly) {
     const HarnessCopy copy("");
-    RunnerSettings settings = RunnerSettings::defaults();
-    settings.harness = copy.harness();
-    const auto runner = std::make_shared<PracticeRunner>(settings);
+    const testing::TempFolder cache;
     const std::string program =
         "import os\n"
         "print(sorted(os.listdir('/opt/kelvara')))\n"
@@ -187,17 +186,78 @@ TEST(HarnessParts, TheSandboxShowsOnlyTheModulesARunNeedsReadOnly) {
         {Kind::Workspace,
          "['kelvara_checks.py', 'kelvara_errors.py', 'kelvara_signal_teller', 'kelvara_workspace.py']\n"},
     };
-    for (const auto& [kind, files] : cases) {
-        SCOPED_TRACE(files);
-        RunRequest request = request_of(kind, copy.project());
-        request.code = program;
-        if (kind == Kind::Checked) {
-            request.checks = std::vector<PracticeCheck>{{"Ran", "True"}};
+    for (const bool compiled : {false, true}) {
+        RunnerSettings settings = RunnerSettings::defaults();
+        settings.harness = copy.harness();
+        settings.bytecode_folder = compiled ? cache.path() : fs::path();
+        const auto runner = std::make_shared<PracticeRunner>(settings);
+        for (const auto& [kind, sources] : cases) {
+            std::string files = sources;
+            for (std::size_t at = 0; compiled && (at = files.find(".py'", at)) != std::string::npos;
+                 at += 5) {
+                files.replace(at, 4, ".pyc'");
+            }
+            SCOPED_TRACE(files);
+            RunRequest request = request_of(kind, copy.project());
+            request.code = program;
+            if (kind == Kind::Checked) {
+                request.checks = std::vector<PracticeCheck>{{"Ran", "True"}};
+            }
+            const RunResult result = runner->run(request);
+            ASSERT_TRUE(result.isolated) << result.failure << result.err;
+            EXPECT_EQ(result.out, files + refused) << result.err;
         }
-        const RunResult result = runner->run(request);
-        ASSERT_TRUE(result.isolated) << result.failure << result.err;
-        EXPECT_EQ(result.out, files + refused) << result.err;
     }
+}
+
+// The harness compiled ahead: made once in the cache and taken by later runners; a changed harness
+// gets code of its own at once (never the old one's), in both modes; a folder that lost a file is made
+// again; where no cache can be written, the runs compile the sources as before.
+TEST(HarnessParts, CompiledAheadFollowsTheSourcesAndFallsBackToThem) {
+    const HarnessCopy copy("");
+    const testing::TempFolder cache;
+    RunnerSettings settings = RunnerSettings::defaults();
+    settings.harness = copy.harness();
+    settings.bytecode_folder = cache.path() / "kelvara" / "harness";
+    const std::optional<PythonInstall> python = resolve_python(*find_program("python3", std::getenv("PATH")));
+    ASSERT_TRUE(python);
+
+    const std::optional<fs::path> first = harness_bytecode(*python, copy.harness(), settings.bytecode_folder);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->parent_path(), settings.bytecode_folder);
+    EXPECT_TRUE(fs::is_regular_file(*first / "kelvara_trace.pyc"));
+    EXPECT_EQ(harness_bytecode(*python, copy.harness(), settings.bytecode_folder), first);
+    // Only the finished folder stays: nothing half-written beside it.
+    EXPECT_EQ(std::distance(fs::directory_iterator(settings.bytecode_folder), fs::directory_iterator()), 1);
+
+    // The learner's error sentence comes from kelvara_errors: a changed one shows in the next runner's
+    // runs, compiled or not, sandboxed or not.
+    const std::string errors = testing::read_text(copy.harness().parent_path() / "kelvara_errors.py");
+    testing::write_text(copy.harness().parent_path() / "kelvara_errors.py",
+                        errors + "\ndef exit_status(stop):\n    return 42\n");
+    const std::optional<fs::path> changed =
+        harness_bytecode(*python, copy.harness(), settings.bytecode_folder);
+    ASSERT_TRUE(changed);
+    EXPECT_NE(changed, first);
+    RunRequest request;
+    request.code = "raise SystemExit(3)";
+    for (const bool isolated : {true, false}) {
+        SCOPED_TRACE(isolated ? "isolated" : "unisolated");
+        RunnerSettings each = settings;
+        if (!isolated) {
+            each.bwrap.reset();
+        }
+        EXPECT_EQ(std::make_shared<PracticeRunner>(each)->run(request).exit_code, 42);
+    }
+
+    // A folder that lost a file is made again; a cache that cannot be made leaves the sources.
+    fs::remove(*changed / "kelvara_errors.pyc");
+    EXPECT_EQ(harness_bytecode(*python, copy.harness(), settings.bytecode_folder), changed);
+    EXPECT_TRUE(fs::is_regular_file(*changed / "kelvara_errors.pyc"));
+    testing::write_text(cache.path() / "file", "");
+    settings.bytecode_folder = cache.path() / "file" / "harness";
+    EXPECT_FALSE(harness_bytecode(*python, copy.harness(), settings.bytecode_folder));
+    EXPECT_EQ(std::make_shared<PracticeRunner>(settings)->run(request).exit_code, 42);
 }
 
 }  // namespace

@@ -1,0 +1,8 @@
+# chunks(items, size) is a generator function: it yields the items of a list in lists of size items,
+# the last one shorter when there are not enough left. Fill in its body, with yield.
+def chunks(items, size):
+    ...  # your code here
+
+
+for group in chunks(["a", "b", "c", "d", "e"], 2):
+    print(group)

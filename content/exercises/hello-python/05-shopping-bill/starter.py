@@ -1,0 +1,1 @@
+# Print what the notebooks, the pens and everything together cost.

@@ -1,0 +1,1 @@
+# Ask for a password twice and say whether the two answers match.

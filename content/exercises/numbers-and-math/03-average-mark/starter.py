@@ -1,0 +1,6 @@
+# The average of three marks.
+a = float(input("First mark: "))
+b = float(input("Second mark: "))
+c = float(input("Third mark: "))
+average = a + b + c / 3
+print("Average:", average)

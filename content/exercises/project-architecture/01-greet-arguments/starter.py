@@ -1,0 +1,3 @@
+import sys
+
+# Greet each name given as a command-line argument, or say how to use the program when there is none.

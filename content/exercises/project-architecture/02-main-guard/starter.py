@@ -1,0 +1,26 @@
+prediction = """
+"""
+# Write between the quotes above exactly what the program below prints, one line for each line it prints.
+# Then run it and compare.
+
+print("setting up")
+
+
+def helper():
+    print("helper runs")
+    return 2
+
+
+def main():
+    print("main starts")
+    print("helper gives", helper())
+
+
+def unused():
+    print("nobody calls me")
+
+
+print("this file is", __name__)
+if __name__ == "__main__":
+    main()
+print("the end")

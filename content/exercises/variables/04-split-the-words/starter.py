@@ -1,0 +1,4 @@
+sentence = "  Python is a   friendly language  "
+...  # your code here
+print(words)
+print("Words:", len(words))

@@ -1,0 +1,1 @@
+raw = "  The   QUICK brown   FOX  "

@@ -1,0 +1,30 @@
+# wrong: writes no prediction
+# fails: Your prediction is exactly
+# says: Your prediction is empty
+prediction = """
+"""
+
+class Vehicle:
+    def __init__(self, name):
+        self.name = name
+
+    def wheels(self):
+        return 4
+
+    def describe(self):
+        return self.name + " has " + str(self.wheels()) + " wheels"
+
+
+class Bike(Vehicle):
+    def wheels(self):
+        return 2
+
+
+class Tandem(Bike):
+    def describe(self):
+        return super().describe() + " and two seats"
+
+
+for thing in [Vehicle("Van"), Bike("BMX"), Tandem("Duo")]:
+    print(thing.describe())
+print(isinstance(Tandem("T"), Vehicle), isinstance(Vehicle("V"), Bike))

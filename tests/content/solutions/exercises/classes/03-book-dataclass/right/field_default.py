@@ -1,0 +1,21 @@
+# right: field(default=0), and a docstring
+from dataclasses import dataclass, field
+
+
+@dataclass
+class Book:
+    """A book on a shelf."""
+    title: str
+    author: str
+    year: int
+    pages: int = field(default=0)
+
+    def label(self) -> str:
+        return self.title + " by " + self.author + " (" + str(self.year) + ")"
+
+
+book = Book("Dune", "Frank Herbert", 1965)
+print(book)
+print(book.label())
+print(book == Book("Dune", "Frank Herbert", 1965))
+print(Book("Kindred", "Octavia E. Butler", 1979, pages=264).pages, book.pages)

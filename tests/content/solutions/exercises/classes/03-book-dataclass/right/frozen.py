@@ -1,0 +1,20 @@
+# right: a frozen dataclass, whose books cannot be changed
+from dataclasses import dataclass
+
+
+@dataclass(frozen=True)
+class Book:
+    title: str
+    author: str
+    year: int
+    pages: int = 0
+
+    def label(self) -> str:
+        return self.title + " by " + self.author + " (" + str(self.year) + ")"
+
+
+book = Book("Dune", "Frank Herbert", 1965)
+print(book)
+print(book.label())
+print(book == Book("Dune", "Frank Herbert", 1965))
+print(Book("Kindred", "Octavia E. Butler", 1979, pages=264).pages, book.pages)

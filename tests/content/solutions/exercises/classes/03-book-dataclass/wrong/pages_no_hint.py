@@ -1,0 +1,22 @@
+# wrong: pages = 0 without a type hint is not a field
+# fails: Book's fields are title
+# says: has a value but no type hint
+from dataclasses import dataclass
+
+
+@dataclass
+class Book:
+    title: str
+    author: str
+    year: int
+    pages = 0
+
+    def label(self) -> str:
+        return self.title + " by " + self.author + " (" + str(self.year) + ")"
+
+
+book = Book("Dune", "Frank Herbert", 1965)
+print(book)
+print(book.label())
+print(book == Book("Dune", "Frank Herbert", 1965))
+print(Book("Kindred", "Octavia E. Butler", 1979, pages=264).pages, book.pages)

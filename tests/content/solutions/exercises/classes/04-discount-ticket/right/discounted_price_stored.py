@@ -1,0 +1,23 @@
+# right: keeps the discounted price as the price, so Ticket's cost() does
+class Ticket:
+    def __init__(self, event, price):
+        self.event = event
+        self.price = price
+
+    def cost(self, count):
+        return self.price * count
+
+    def describe(self, count):
+        return str(count) + " x " + self.event + ": " + str(self.cost(count))
+
+
+# A ticket with a discount in percent on every ticket: 25 takes a quarter off each one.
+class DiscountTicket(Ticket):
+    def __init__(self, event, price, discount):
+        super().__init__(event, price * (100 - discount) / 100)
+        self.discount = discount
+
+
+print(Ticket("Concert", 40).describe(2))
+print(DiscountTicket("Concert", 40, 25).describe(1))
+print(DiscountTicket("Concert", 40, 25).describe(4))

@@ -1,0 +1,27 @@
+# right: a factor, 1 - discount / 100
+class Ticket:
+    def __init__(self, event, price):
+        self.event = event
+        self.price = price
+
+    def cost(self, count):
+        return self.price * count
+
+    def describe(self, count):
+        return str(count) + " x " + self.event + ": " + str(self.cost(count))
+
+
+# A ticket with a discount in percent on every ticket: 25 takes a quarter off each one.
+class DiscountTicket(Ticket):
+    def __init__(self, event, price, discount):
+        super().__init__(event, price)
+        self.discount = discount
+
+    def cost(self, count):
+        factor = 1 - self.discount / 100
+        return self.price * factor * count
+
+
+print(Ticket("Concert", 40).describe(2))
+print(DiscountTicket("Concert", 40, 25).describe(1))
+print(DiscountTicket("Concert", 40, 25).describe(4))

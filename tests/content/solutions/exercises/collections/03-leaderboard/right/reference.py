@@ -1,0 +1,13 @@
+# right: sorted() compares each name's score, the highest first
+# A leaderboard: type each player's name and score, then an empty line to see the players from the
+# highest score to the lowest.
+scores = {}
+while True:
+    line = input("Name and score (empty to stop): ")
+    if line == "":
+        break
+    name, score = line.split()
+    scores[name] = int(score)
+ranking = sorted(scores, key=scores.get, reverse=True)
+for name in ranking:
+    print(name, scores[name])

@@ -1,0 +1,16 @@
+# right: sorts from the lowest, then turns the list round
+# A leaderboard: type each player's name and score, then an empty line to see the players from the
+# highest score to the lowest.
+scores = {}
+while True:
+    line = input("Name and score (empty to stop): ")
+    if line == "":
+        break
+    name, score = line.split()
+    scores[name] = int(score)
+ranking = sorted(scores, key=scores.get)
+ranking.reverse()
+place = 1
+for name in ranking:
+    print(place, name, scores[name])
+    place += 1

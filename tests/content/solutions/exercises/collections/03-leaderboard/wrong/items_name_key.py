@@ -1,0 +1,15 @@
+# wrong: prints the items tuples, which a name lookup cannot use
+# fails: Prints the players
+# says: KeyError
+# A leaderboard: type each player's name and score, then an empty line to see the players from the
+# highest score to the lowest.
+scores = {}
+while True:
+    line = input("Name and score (empty to stop): ")
+    if line == "":
+        break
+    name, score = line.split()
+    scores[name] = int(score)
+ranking = sorted(scores.items(), reverse=True)
+for name in ranking:
+    print(name, scores[name])

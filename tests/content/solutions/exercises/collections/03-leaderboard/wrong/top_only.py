@@ -1,0 +1,14 @@
+# wrong: prints only the best player
+# fails: Prints the players
+# says: Expected, from the highest score
+# A leaderboard: type each player's name and score, then an empty line to see the players from the
+# highest score to the lowest.
+scores = {}
+while True:
+    line = input("Name and score (empty to stop): ")
+    if line == "":
+        break
+    name, score = line.split()
+    scores[name] = int(score)
+best = max(scores, key=scores.get)
+print(best, scores[best])

@@ -1,0 +1,6 @@
+# right: the hint's way
+chess = set(input("Chess club: ").split())
+drama = set(input("Drama club: ").split())
+print("Both:", " ".join(sorted(chess & drama)))
+print("Only chess:", " ".join(sorted(chess - drama)))
+print("In all:", len(chess | drama))

@@ -1,0 +1,9 @@
+# right: yield from a generator expression
+# chunks(items, size) is a generator function: it yields the items of a list in lists of size items,
+# the last one shorter when there are not enough left. Fill in its body, with yield.
+def chunks(items, size):
+    yield from (items[i:i + size] for i in range(0, len(items), size))
+
+
+for group in chunks(["a", "b", "c", "d", "e"], 2):
+    print(group)

@@ -1,0 +1,12 @@
+# wrong: groups of size + 1
+# fails: Yields the items in groups
+# says: expected
+# chunks(items, size) is a generator function: it yields the items of a list in lists of size items,
+# the last one shorter when there are not enough left. Fill in its body, with yield.
+def chunks(items, size):
+    for start in range(0, len(items), size + 1):
+        yield items[start:start + size + 1]
+
+
+for group in chunks(["a", "b", "c", "d", "e"], 2):
+    print(group)

@@ -1,0 +1,12 @@
+# wrong: prints each group instead of yielding it
+# fails: chunks() is a generator function
+# says: it has no yield
+# chunks(items, size) is a generator function: it yields the items of a list in lists of size items,
+# the last one shorter when there are not enough left. Fill in its body, with yield.
+def chunks(items, size):
+    for start in range(0, len(items), size):
+        print(items[start:start + size])
+
+
+for group in chunks(["a", "b", "c", "d", "e"], 2):
+    print(group)

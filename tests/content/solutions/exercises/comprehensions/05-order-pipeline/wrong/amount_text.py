@@ -1,0 +1,25 @@
+# wrong: keeps the amounts as text
+# fails: parse_orders() yields
+# says: The amounts are text
+def parse_orders(lines):
+    for line in lines:
+        line = line.strip()
+        if line and not line.startswith("#"):
+            name, amount = line.split(",")
+            yield (name.strip(), amount.strip())
+
+
+def large_orders(orders, minimum):
+    for name, amount in orders:
+        if amount >= minimum:
+            yield (name, amount)
+
+
+def total(orders):
+    return sum(float(amount) for name, amount in orders)
+
+
+lines = ["Ada,12.50", "# the afternoon", "Sam, 3", "", "Lin , 7.25"]
+print(list(parse_orders(lines)))
+print(list(large_orders(parse_orders(lines), 7.25)))
+print(total(large_orders(parse_orders(lines), 5)))

@@ -1,0 +1,23 @@
+# wrong: large_orders() returns a list comprehension
+# fails: parse_orders() and large_orders() are generator functions
+# says: large_orders() is not a generator function
+def parse_orders(lines):
+    for line in lines:
+        line = line.strip()
+        if line and not line.startswith("#"):
+            name, amount = line.split(",")
+            yield (name.strip(), float(amount))
+
+
+def large_orders(orders, minimum):
+    return [order for order in orders if order[1] >= minimum]
+
+
+def total(orders):
+    return sum(amount for name, amount in orders)
+
+
+lines = ["Ada,12.50", "# the afternoon", "Sam, 3", "", "Lin , 7.25"]
+print(list(parse_orders(lines)))
+print(list(large_orders(parse_orders(lines), 7.25)))
+print(total(large_orders(parse_orders(lines), 5)))

@@ -1,0 +1,11 @@
+# right: the 12 to 64 branch asks both ends
+age = int(input("Age: "))
+if age < 4:
+    price = 0
+elif age < 12:
+    price = 4
+elif age >= 12 and age < 65:
+    price = 8
+elif age >= 65:
+    price = 5
+print("Price:", price)

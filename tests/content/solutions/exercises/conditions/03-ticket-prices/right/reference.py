@@ -1,0 +1,11 @@
+# right: 65 and over asked before 12 and over
+age = int(input("Age: "))
+if age < 4:
+    price = 0
+elif age < 12:
+    price = 4
+elif age >= 65:
+    price = 5
+else:
+    price = 8
+print("Price:", price)

@@ -1,0 +1,13 @@
+# wrong: > 65, so 65 itself pays 8
+# fails: Prints the right price
+# says: At exactly 65
+age = int(input("Age: "))
+if age < 4:
+    price = 0
+elif age < 12:
+    price = 4
+elif age > 65:
+    price = 5
+else:
+    price = 8
+print("Price:", price)

@@ -1,0 +1,13 @@
+# wrong: <= 12, so 12 pays 4
+# fails: Prints the right price
+# says: At exactly 12
+age = int(input("Age: "))
+if age < 4:
+    price = 0
+elif age <= 12:
+    price = 4
+elif age >= 65:
+    price = 5
+else:
+    price = 8
+print("Price:", price)

@@ -1,0 +1,14 @@
+# wrong: compares only the third side with the other two
+# fails: Says not a triangle
+# says: Compare every side
+a = float(input("Side 1: "))
+b = float(input("Side 2: "))
+c = float(input("Side 3: "))
+if c >= a + b:
+    print("not a triangle")
+elif a == b and b == c:
+    print("equilateral")
+elif a == b or b == c or a == c:
+    print("isosceles")
+else:
+    print("scalene")

@@ -1,0 +1,14 @@
+# wrong: asks about equal sides before asking whether it is a triangle
+# fails: Says not a triangle
+# says: before anything else
+a = float(input("Side 1: "))
+b = float(input("Side 2: "))
+c = float(input("Side 3: "))
+if a == b and b == c:
+    print("equilateral")
+elif a >= b + c or b >= a + c or c >= a + b:
+    print("not a triangle")
+elif a == b or b == c or a == c:
+    print("isosceles")
+else:
+    print("scalene")

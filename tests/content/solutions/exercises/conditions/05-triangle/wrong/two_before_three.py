@@ -1,0 +1,14 @@
+# wrong: asks about two equal sides before all three
+# fails: Says equilateral
+# says: ask about all three before two
+a = float(input("Side 1: "))
+b = float(input("Side 2: "))
+c = float(input("Side 3: "))
+if a >= b + c or b >= a + c or c >= a + b:
+    print("not a triangle")
+elif a == b or b == c or a == c:
+    print("isosceles")
+elif a == b and b == c:
+    print("equilateral")
+else:
+    print("scalene")

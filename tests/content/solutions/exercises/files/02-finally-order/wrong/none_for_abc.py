@@ -1,0 +1,28 @@
+# wrong: takes the except block to give back None
+# fails: Your prediction is exactly
+# says: The except block returns 0
+prediction = """Checked 21
+42
+Not a number: abc
+Checked abc
+None
+Checked 5
+Not a number: x
+Checked x
+Total: 10"""
+
+def doubled(text):
+    try:
+        number = int(text)
+        return number * 2
+    except ValueError:
+        print("Not a number:", text)
+        return 0
+    finally:
+        print("Checked", text)
+
+
+print(doubled("21"))
+print(doubled("abc"))
+total = doubled("5") + doubled("x")
+print("Total:", total)

@@ -1,0 +1,28 @@
+# wrong: adds the doubled 5 and a 2 for x
+# fails: Your prediction is exactly
+# says: so the total is 10
+prediction = """Checked 21
+42
+Not a number: abc
+Checked abc
+0
+Checked 5
+Not a number: x
+Checked x
+Total: 12"""
+
+def doubled(text):
+    try:
+        number = int(text)
+        return number * 2
+    except ValueError:
+        print("Not a number:", text)
+        return 0
+    finally:
+        print("Checked", text)
+
+
+print(doubled("21"))
+print(doubled("abc"))
+total = doubled("5") + doubled("x")
+print("Total:", total)

@@ -1,0 +1,23 @@
+# wrong: refuses to sell the last ones
+# fails: sell() takes the amount out
+# says: Selling exactly what is left is allowed
+class OutOfStockError(Exception):
+    pass
+
+
+
+def sell(stock, item, amount):
+    have = stock.get(item, 0)
+    if have <= amount:
+        raise OutOfStockError("not enough " + item)
+    stock[item] = have - amount
+    return stock[item]
+
+
+stock = {"apples": 5, "pears": 2}
+print(sell(stock, "apples", 3))
+try:
+    sell(stock, "pears", 4)
+except OutOfStockError as error:
+    print("Sorry:", error)
+print(stock)

@@ -1,0 +1,23 @@
+# wrong: the message does not say which item
+# fails: The error's message names the item
+# says: expected it to name the item
+class OutOfStockError(Exception):
+    pass
+
+
+
+def sell(stock, item, amount):
+    have = stock.get(item, 0)
+    if have < amount:
+        raise OutOfStockError("not enough in stock")
+    stock[item] = have - amount
+    return stock[item]
+
+
+stock = {"apples": 5, "pears": 2}
+print(sell(stock, "apples", 3))
+try:
+    sell(stock, "pears", 4)
+except OutOfStockError as error:
+    print("Sorry:", error)
+print(stock)

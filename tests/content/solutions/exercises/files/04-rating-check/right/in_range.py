@@ -1,0 +1,15 @@
+# right: in range(1, 6)
+def ask_rating():
+    while True:
+        text = input("Rating from 1 to 5: ")
+        try:
+            rating = int(text)
+            if rating in range(1, 6):
+                return rating
+            print("The rating must be from 1 to 5.")
+        except ValueError:
+            print("Please type a whole number.")
+
+
+rating = ask_rating()
+print("Thank you for", rating, "stars!")

@@ -1,0 +1,17 @@
+# wrong: checks only that the rating is at most 5
+# fails: Asks again after a number that is not from 1 to 5
+# says: It takes 0
+def ask_rating():
+    while True:
+        text = input("Rating from 1 to 5: ")
+        try:
+            rating = int(text)
+            if rating <= 5:
+                return rating
+            print("The rating must be from 1 to 5.")
+        except ValueError:
+            print("Please type a whole number.")
+
+
+rating = ask_rating()
+print("Thank you for", rating, "stars!")

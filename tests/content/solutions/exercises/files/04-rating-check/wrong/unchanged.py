@@ -1,0 +1,17 @@
+# wrong: the bug is still there
+# fails: Asks again after a number that is not from 1 to 5
+# says: join the two comparisons with and, not or
+def ask_rating():
+    while True:
+        text = input("Rating from 1 to 5: ")
+        try:
+            rating = int(text)
+            if rating >= 1 or rating <= 5:
+                return rating
+            print("The rating must be from 1 to 5.")
+        except ValueError:
+            print("Please type a whole number.")
+
+
+rating = ask_rating()
+print("Thank you for", rating, "stars!")

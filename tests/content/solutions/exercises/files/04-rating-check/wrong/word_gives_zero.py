@@ -1,0 +1,18 @@
+# wrong: returns 0 for a word instead of asking again
+# fails: Asks again after an answer that is not a whole number
+# says: expected 2
+def ask_rating():
+    while True:
+        text = input("Rating from 1 to 5: ")
+        try:
+            rating = int(text)
+            if rating >= 1 and rating <= 5:
+                return rating
+            print("The rating must be from 1 to 5.")
+        except ValueError:
+            print("Please type a whole number.")
+            return 0
+
+
+rating = ask_rating()
+print("Thank you for", rating, "stars!")

@@ -1,0 +1,24 @@
+# right: the prediction on the lines between the quotes
+prediction = """
+9
+Double: 10
+None
+12
+"""
+
+# Write between the quotes above exactly what the program below prints.
+
+
+def double(number):
+    return number * 2
+
+
+def show_double(number):
+    print("Double:", number * 2)
+
+
+result = double(4)
+print(result + 1)
+other = show_double(5)
+print(other)
+print(double(double(3)))

@@ -1,0 +1,22 @@
+# wrong: changes the program to print what it predicted
+# fails: Your prediction is exactly
+# says: not the one the exercise gives
+prediction = """9
+Double: 10
+10
+12"""
+
+def double(number):
+    return number * 2
+
+
+def show_double(number):
+    print("Double:", number * 2)
+    return number * 2
+
+
+result = double(4)
+print(result + 1)
+other = show_double(5)
+print(other)
+print(double(double(3)))

@@ -1,0 +1,21 @@
+# wrong: 9 is double(4) plus one, not double(4)
+# fails: Your prediction is exactly
+# says: result holds what double(4) returns
+prediction = """8
+Double: 10
+None
+12"""
+
+def double(number):
+    return number * 2
+
+
+def show_double(number):
+    print("Double:", number * 2)
+
+
+result = double(4)
+print(result + 1)
+other = show_double(5)
+print(other)
+print(double(double(3)))

@@ -1,0 +1,19 @@
+# wrong: writes no prediction
+# fails: Your prediction is exactly
+# says: Your prediction is empty
+prediction = """
+"""
+
+def double(number):
+    return number * 2
+
+
+def show_double(number):
+    print("Double:", number * 2)
+
+
+result = double(4)
+print(result + 1)
+other = show_double(5)
+print(other)
+print(double(double(3)))

@@ -1,0 +1,12 @@
+# wrong: doubles only the 2 per kilogram
+# fails: With express=True
+# says: It doubles only the 2 per kilogram
+def shipping_cost(weight, express=False):
+    if express:
+        return 5 + 2 * weight * 2
+    return 5 + 2 * weight
+
+
+print(shipping_cost(3))
+print(shipping_cost(3, True))
+print(shipping_cost(0.5, express=True))

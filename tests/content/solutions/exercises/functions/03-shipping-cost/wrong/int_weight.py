@@ -1,0 +1,13 @@
+# wrong: int() drops the half kilogram
+# fails: Without express
+# says: drops the decimals of the weight
+def shipping_cost(weight, express=False):
+    cost = 5 + 2 * int(weight)
+    if express:
+        cost = cost * 2
+    return cost
+
+
+print(shipping_cost(3))
+print(shipping_cost(3, True))
+print(shipping_cost(0.5, express=True))

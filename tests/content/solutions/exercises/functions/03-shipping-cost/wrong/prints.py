@@ -1,0 +1,13 @@
+# wrong: prints the cost instead of returning it
+# fails: Without express
+# says: instead of returning it
+def shipping_cost(weight, express=False):
+    cost = 5 + 2 * weight
+    if express:
+        cost = cost * 2
+    print(cost)
+
+
+print(shipping_cost(3))
+print(shipping_cost(3, True))
+print(shipping_cost(0.5, express=True))

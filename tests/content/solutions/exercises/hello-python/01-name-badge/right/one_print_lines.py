@@ -1,0 +1,2 @@
+# right: one print() with line breaks in the text
+print("HELLO\nmy name is\nSam")

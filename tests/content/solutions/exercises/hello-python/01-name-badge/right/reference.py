@@ -1,0 +1,4 @@
+# right: three prints
+print("HELLO")
+print("my name is")
+print("Kel")

@@ -1,0 +1,13 @@
+# right: the same prediction, the comment line removed too
+prediction = """
+Apples: 7
+Half of 9 is 4.5
+14 legs
+10 % 3 is 1
+8
+"""
+print("Apples:", 3 + 4)
+print("Half of 9 is", 9 / 2)
+print(7 * 2, "legs")
+print("10 % 3 is", 10 % 3)
+print(len("hi there"))

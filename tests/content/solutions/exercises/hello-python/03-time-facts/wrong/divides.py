@@ -1,0 +1,6 @@
+# wrong: divides in place of multiplying
+# fails: Prints the minutes
+# says: divides
+print("Hours in a week:", 7 * 24)
+print("Minutes in a day:", 24 / 60)
+print("Seconds in an hour:", 60 * 60)

@@ -1,0 +1,6 @@
+# wrong: the calculation inside the quotes
+# fails: Prints the minutes
+# says: inside the quotes
+print("Hours in a week:", 7 * 24)
+print("Minutes in a day: 24 * 60")
+print("Seconds in an hour:", 60 * 60)

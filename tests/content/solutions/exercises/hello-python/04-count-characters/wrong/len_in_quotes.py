@@ -1,0 +1,7 @@
+# wrong: len() inside the quotes
+# fails: Prints Characters:
+# says: inside the quotes
+# A program about the text "Kelvara teaches Python".
+print("Kelvara teaches Python")
+print("Characters: len(Kelvara teaches Python)")
+print("That is all.")

@@ -1,0 +1,23 @@
+# wrong: spaces between the ha's
+# fails: Your prediction
+# says: Look at the spaces
+prediction = """
+Sunflower
+Sun flower
+Sun flower!
+34 7
+ha ha ha
+first
+"""
+# Write between the quotes above exactly what the program below prints, one line for each line it
+# prints. Then run it and compare.
+
+first = "Sun"
+second = "flower"
+print(first + second)
+print(first, second)
+print(first + " " + second + "!")
+print("3" + "4", 3 + 4)
+word = "ha"
+print(word + word + word)
+print("first")

@@ -1,0 +1,23 @@
+# wrong: thinks + puts a space in
+# fails: Your prediction
+# says: Look at the spaces
+prediction = """
+Sun flower
+Sun flower
+Sun flower!
+34 7
+hahaha
+first
+"""
+# Write between the quotes above exactly what the program below prints, one line for each line it
+# prints. Then run it and compare.
+
+first = "Sun"
+second = "flower"
+print(first + second)
+print(first, second)
+print(first + " " + second + "!")
+print("3" + "4", 3 + 4)
+word = "ha"
+print(word + word + word)
+print("first")

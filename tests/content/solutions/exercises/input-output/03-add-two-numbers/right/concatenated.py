@@ -1,0 +1,4 @@
+# right: the label joined with str()
+a = float(input("First number: "))
+b = float(input("Second number: "))
+print("Sum: " + str(a + b))

@@ -1,0 +1,4 @@
+# right: converted in the sum
+a = input("First number: ")
+b = input("Second number: ")
+print("Sum:", float(a) + float(b))

@@ -1,0 +1,8 @@
+# wrong: no space before the seat
+# fails: ticket holds
+# says: Look at the spaces
+name = input("Name: ")
+seat = input("Seat: ")
+ticket = name + " - seat" + seat
+print(ticket)
+print("Characters:", len(ticket))

@@ -1,0 +1,33 @@
+# wrong: thinks total starts again each round
+# fails: Your prediction
+# says: total keeps what it had
+prediction = """
+1 1
+2 2
+3 3
+4 4
+count: 0
+hi
+-
+yo
+-
+i is 0
+"""
+# Write between the quotes above exactly what the program below prints, one line for each line it
+# prints. Then run it and compare.
+
+total = 0
+for n in range(1, 5):
+    total += n
+    print(n, total)
+count = 3
+while count > 0:
+    count -= 1
+print("count:", count)
+for word in ["hi", "yo"]:
+    print(word)
+    print("-")
+for i in range(3):
+    if i == 1:
+        break
+    print("i is", i)

@@ -1,0 +1,11 @@
+# right: counts after the check for 0
+count = 0
+total = 0
+while True:
+    number = int(input("Number (0 to stop): "))
+    if number == 0:
+        break
+    count += 1
+    total += number
+print("Count:", count)
+print("Total:", total)

@@ -1,0 +1,8 @@
+# right: >= changes nothing for an equal number
+count = int(input("How many numbers? "))
+largest = int(input("Number: "))
+for turn in range(count - 1):
+    number = int(input("Number: "))
+    if number >= largest:
+        largest = number
+print("Largest:", largest)

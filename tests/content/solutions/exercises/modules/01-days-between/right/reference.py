@@ -1,0 +1,10 @@
+# right: the hint's way
+from datetime import date
+
+
+def days_between(start, end):
+    return (date.fromisoformat(end) - date.fromisoformat(start)).days
+
+
+print(days_between("2024-01-01", "2024-01-31"))
+print(days_between("2024-02-01", "2024-03-01"))

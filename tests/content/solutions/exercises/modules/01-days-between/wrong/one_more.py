@@ -1,0 +1,12 @@
+# wrong: counts both ends
+# fails: Counts the days
+# says: one day too many
+from datetime import date
+
+
+def days_between(start, end):
+    return (date.fromisoformat(end) - date.fromisoformat(start)).days + 1
+
+
+print(days_between("2024-01-01", "2024-01-31"))
+print(days_between("2024-02-01", "2024-03-01"))

@@ -1,0 +1,38 @@
+# wrong: opens the file with "a", so the file holds one list after another
+# fails: mark_done() adds the day
+# says: not a JSON list
+import json
+from datetime import date, timedelta
+
+
+def load_days(filename):
+    try:
+        with open(filename, encoding="utf-8") as file:
+            return json.load(file)
+    except (FileNotFoundError, ValueError):
+        return []
+
+
+def mark_done(filename, day):
+    days = load_days(filename)
+    if day not in days:
+        days.append(day)
+        with open(filename, "a", encoding="utf-8") as file:
+            json.dump(days, file)
+
+
+def streak(days, today):
+    count = 0
+    day = date.fromisoformat(today)
+    while str(day) in days:
+        count += 1
+        day = day - timedelta(days=1)
+    return count
+
+
+mark_done("habit.json", "2024-05-01")
+mark_done("habit.json", "2024-05-02")
+mark_done("habit.json", "2024-05-02")
+days = load_days("habit.json")
+print(days)
+print(streak(days, "2024-05-02"))

@@ -1,0 +1,37 @@
+# wrong: adds a day that is in the list already
+# fails: mark_done() adds the day
+# says: must not be added again
+import json
+from datetime import date, timedelta
+
+
+def load_days(filename):
+    try:
+        with open(filename, encoding="utf-8") as file:
+            return json.load(file)
+    except FileNotFoundError:
+        return []
+
+
+def mark_done(filename, day):
+    days = load_days(filename)
+    days.append(day)
+    with open(filename, "w", encoding="utf-8") as file:
+        json.dump(days, file)
+
+
+def streak(days, today):
+    count = 0
+    day = date.fromisoformat(today)
+    while str(day) in days:
+        count += 1
+        day = day - timedelta(days=1)
+    return count
+
+
+mark_done("habit.json", "2024-05-01")
+mark_done("habit.json", "2024-05-02")
+mark_done("habit.json", "2024-05-02")
+days = load_days("habit.json")
+print(days)
+print(streak(days, "2024-05-02"))

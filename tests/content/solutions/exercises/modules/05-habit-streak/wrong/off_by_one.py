@@ -1,0 +1,38 @@
+# wrong: does not count today itself
+# fails: streak() counts the days in a row
+# says: expected 3
+import json
+from datetime import date, timedelta
+
+
+def load_days(filename):
+    try:
+        with open(filename, encoding="utf-8") as file:
+            return json.load(file)
+    except FileNotFoundError:
+        return []
+
+
+def mark_done(filename, day):
+    days = load_days(filename)
+    if day not in days:
+        days.append(day)
+        with open(filename, "w", encoding="utf-8") as file:
+            json.dump(days, file)
+
+
+def streak(days, today):
+    count = 0
+    day = date.fromisoformat(today) - timedelta(days=1)
+    while str(day) in days:
+        count += 1
+        day = day - timedelta(days=1)
+    return count
+
+
+mark_done("habit.json", "2024-05-01")
+mark_done("habit.json", "2024-05-02")
+mark_done("habit.json", "2024-05-02")
+days = load_days("habit.json")
+print(days)
+print(streak(days, "2024-05-02"))

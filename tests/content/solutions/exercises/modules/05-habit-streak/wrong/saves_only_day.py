@@ -1,0 +1,35 @@
+# wrong: saves a list of the new day alone
+# fails: mark_done() adds the day
+# says: Only the last day is kept
+import json
+from datetime import date, timedelta
+
+
+def load_days(filename):
+    try:
+        with open(filename, encoding="utf-8") as file:
+            return json.load(file)
+    except FileNotFoundError:
+        return []
+
+
+def mark_done(filename, day):
+    with open(filename, "w", encoding="utf-8") as file:
+        json.dump([day], file)
+
+
+def streak(days, today):
+    count = 0
+    day = date.fromisoformat(today)
+    while str(day) in days:
+        count += 1
+        day = day - timedelta(days=1)
+    return count
+
+
+mark_done("habit.json", "2024-05-01")
+mark_done("habit.json", "2024-05-02")
+mark_done("habit.json", "2024-05-02")
+days = load_days("habit.json")
+print(days)
+print(streak(days, "2024-05-02"))

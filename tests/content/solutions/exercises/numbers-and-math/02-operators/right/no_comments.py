@@ -1,0 +1,15 @@
+# right: the exercise's comments deleted
+prediction = """
+3.5 3 1
+4 24
+-4 1
+15 5.0
+3.14 4
+3.0
+"""
+print(7 / 2, 7 // 2, 7 % 2)
+print(10 - 2 * 3, (10 - 2) * 3)
+print(-7 // 2, 9 % 4)
+print(int("12") + 3, float("2.5") * 2)
+print(round(3.14159, 2), round(3.7))
+print(6 / 2)

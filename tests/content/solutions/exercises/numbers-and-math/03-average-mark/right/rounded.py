@@ -1,0 +1,6 @@
+# right: round(average, 2)
+a = float(input("First mark: "))
+b = float(input("Second mark: "))
+c = float(input("Third mark: "))
+average = round((a + b + c) / 3, 2)
+print("Average:", average)

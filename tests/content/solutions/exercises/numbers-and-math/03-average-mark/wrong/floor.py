@@ -1,0 +1,8 @@
+# wrong: // drops the decimals
+# fails: Prints the average
+# says: It drops the decimals
+a = float(input("First mark: "))
+b = float(input("Second mark: "))
+c = float(input("Third mark: "))
+average = (a + b + c) // 3
+print("Average:", average)

@@ -1,0 +1,8 @@
+# wrong: prints the sum
+# fails: Prints the average
+# says: Expected the average
+a = float(input("First mark: "))
+b = float(input("Second mark: "))
+c = float(input("Third mark: "))
+average = a + b + c
+print("Average:", average)

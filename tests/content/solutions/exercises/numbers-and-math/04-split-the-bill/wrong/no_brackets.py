@@ -1,0 +1,8 @@
+# wrong: no brackets, so only the tip is divided
+# fails: share holds
+# says: put brackets around total + tip
+total = float(input("Bill total: "))
+people = int(input("People: "))
+tip = total * 0.1
+share = total + tip / people
+print(f"Each pays {share:.2f}")

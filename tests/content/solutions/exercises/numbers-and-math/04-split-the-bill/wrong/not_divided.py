@@ -1,0 +1,8 @@
+# wrong: not divided at all
+# fails: share holds
+# says: expected 27.50
+total = float(input("Bill total: "))
+people = int(input("People: "))
+tip = total * 0.1
+share = total + tip
+print(f"Each pays {share:.2f}")

@@ -1,0 +1,8 @@
+# wrong: rounds to a whole number
+# fails: share holds
+# says: expected 27.50
+total = float(input("Bill total: "))
+people = int(input("People: "))
+tip = total * 0.1
+share = round((total + tip) / people)
+print(f"Each pays {share:.2f}")

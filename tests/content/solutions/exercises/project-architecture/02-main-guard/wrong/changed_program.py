@@ -1,0 +1,35 @@
+# wrong: calls unused() so that the prediction fits
+# fails: Your prediction is exactly
+# says: not the one the exercise gives
+prediction = """
+setting up
+this file is __main__
+main starts
+helper runs
+helper gives 2
+nobody calls me
+the end
+"""
+
+print("setting up")
+
+
+def helper():
+    print("helper runs")
+    return 2
+
+
+def main():
+    print("main starts")
+    print("helper gives", helper())
+
+
+def unused():
+    print("nobody calls me")
+
+
+print("this file is", __name__)
+if __name__ == "__main__":
+    main()
+unused()
+print("the end")

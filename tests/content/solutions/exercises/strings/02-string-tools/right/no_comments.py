@@ -1,0 +1,20 @@
+# right: the exercise's comments deleted
+prediction = """
+[Banana] 6
+banana BANANA
+Bonono
+True False
+False
+Total: 7.00
+It'S A Test
+"""
+word = "  Banana  "
+clean = word.strip()
+print(f"[{clean}]", len(clean))
+print(clean.lower(), clean.upper())
+print(clean.replace("a", "o"))
+print("nan" in clean, "Nan" in clean)
+print(word.strip() == word)
+price = 3.5
+print(f"Total: {price * 2:.2f}")
+print("it's a test".title())

@@ -1,0 +1,20 @@
+# wrong: puts a new list in place of result
+# fails: headline() makes
+# says: Append every word
+SMALL_WORDS = ["a", "an", "the", "of", "and", "in"]
+
+
+def headline(text):
+    """Returns text as a headline: each word with a capital first letter and small letters after it,
+    except the small words, which stay small unless they come first."""
+    words = text.strip().lower().split()
+    result = []
+    for word in words:
+        if word in SMALL_WORDS and result:
+            result = [word]
+        else:
+            result = [word.title()]
+    return " ".join(result)
+
+
+print(headline("the lord OF the rings"))

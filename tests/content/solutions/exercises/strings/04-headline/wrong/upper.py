@@ -1,0 +1,20 @@
+# wrong: upper() makes whole words capital
+# fails: headline() makes
+# says: upper() makes the whole word capital
+SMALL_WORDS = ["a", "an", "the", "of", "and", "in"]
+
+
+def headline(text):
+    """Returns text as a headline: each word with a capital first letter and small letters after it,
+    except the small words, which stay small unless they come first."""
+    words = text.strip().lower().split()
+    result = []
+    for word in words:
+        if word in SMALL_WORDS and result:
+            result.append(word)
+        else:
+            result.append(word.upper())
+    return " ".join(result)
+
+
+print(headline("the lord OF the rings"))

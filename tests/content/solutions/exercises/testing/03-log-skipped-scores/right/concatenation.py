@@ -1,0 +1,22 @@
+# right: + in the messages, and the count kept in a variable
+import logging
+
+logging.basicConfig(level=logging.INFO, format="%(levelname)s: %(message)s")
+
+
+# read_scores(lines) turns texts into whole numbers and skips those that are not one. It prints nothing:
+# it logs a warning that names each text it skips, then an info note of how many scores it read.
+def read_scores(lines):
+    scores = []
+    for line in lines:
+        try:
+            scores.append(int(line))
+        except ValueError:
+            message = "cannot read " + line
+            logging.warning(message)
+    count = len(scores)
+    logging.info("number of scores: " + str(count))
+    return scores
+
+
+print(read_scores(["12", "lots", "7", "3.5"]))

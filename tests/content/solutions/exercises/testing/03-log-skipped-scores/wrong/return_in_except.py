@@ -1,0 +1,23 @@
+# wrong: returns in the except block, so it stops at the first text it skips
+# fails: Returns the whole numbers
+# says: expected [12, 7]
+import logging
+
+logging.basicConfig(level=logging.INFO, format="%(levelname)s: %(message)s")
+
+
+# read_scores(lines) turns texts into whole numbers and skips those that are not one. It prints nothing:
+# it logs a warning that names each text it skips, then an info note of how many scores it read.
+def read_scores(lines):
+    scores = []
+    for line in lines:
+        try:
+            scores.append(int(line))
+        except ValueError:
+            logging.warning("skipped %s", line)
+            return scores
+    logging.info("read %s scores", len(scores))
+    return scores
+
+
+print(read_scores(["12", "lots", "7", "3.5"]))

@@ -1,0 +1,22 @@
+# wrong: skips quietly, with pass
+# fails: Logs a warning that names each text it skips
+# says: expected one warning for each text
+import logging
+
+logging.basicConfig(level=logging.INFO, format="%(levelname)s: %(message)s")
+
+
+# read_scores(lines) turns texts into whole numbers and skips those that are not one. It prints nothing:
+# it logs a warning that names each text it skips, then an info note of how many scores it read.
+def read_scores(lines):
+    scores = []
+    for line in lines:
+        try:
+            scores.append(int(line))
+        except ValueError:
+            pass
+    logging.info("read %s scores", len(scores))
+    return scores
+
+
+print(read_scores(["12", "lots", "7", "3.5"]))

@@ -1,0 +1,17 @@
+# right: rewritten with max() in the loop
+# longest_streak(results) should return the longest run of wins, "W", in a row.
+# It gives 0 for the second list below, where the answer is 3: Step through it, watch best and current.
+def longest_streak(results):
+    best = 0
+    run = 0
+    for result in results:
+        if result == "W":
+            run = run + 1
+        else:
+            run = 0
+        best = max(best, run)
+    return best
+
+
+print(longest_streak(["W", "W", "L", "W"]))
+print(longest_streak(["L", "W", "W", "W"]))

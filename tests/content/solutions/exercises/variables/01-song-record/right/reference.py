@@ -1,0 +1,9 @@
+# right: four variables, four prints
+song = "Blue Sky"
+plays = 42
+rating = 4.5
+favourite = True
+print(song, type(song))
+print(plays, type(plays))
+print(rating, type(rating))
+print(favourite, type(favourite))
