@@ -97,6 +97,8 @@ public:
     std::shared_ptr<PracticeRunner> practice_runner;
     // What each practice card shows and runs; it outlives the pages, so a rebuilt page carries on.
     std::shared_ptr<PracticeSessions> practice_sessions;
+    // The limits of the runs of practice cards and workspaces (tests shorten them).
+    RunLimits practice_limits;
     // The practice card of the page shown, which "Try it here" and Ctrl+E go to; pages that have
     // one set it, and it empties when the page is thrown away.
     QPointer<PracticeCard> practice_card;

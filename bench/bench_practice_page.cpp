@@ -12,6 +12,9 @@
 // To tell where a slow frame went, the slowest event of the lateness run and of the flood is shown
 // with the page faults it took, beside a repaint of the whole window with and without a forked copy
 // of the process alive.
+//  - the console's shell: from the end of a run's program (the time it printed last) until the
+//    shell's prompt shows beside the console's field, the interpreter being kept; and one expression's
+//    round trip, from Enter in the field to its value in the console.
 // Prints the figures and a table of targets; exits non-zero when a target is missed.
 
 #include <fcntl.h>
@@ -22,6 +25,9 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMetaObject>
 #include <QPlainTextEdit>
 #include <QTextDocument>
@@ -40,6 +46,7 @@
 #include "app/desktop.hpp"
 #include "app/kelvara_app.hpp"
 #include "app/practice/code_editor.hpp"
+#include "app/practice/console_view.hpp"
 #include "app/practice/practice_card.hpp"
 #include "progress/progress.hpp"
 #include "runner/practice_runner.hpp"
@@ -57,6 +64,8 @@ constexpr int LATENESS_ROUNDS = 3;
 constexpr int TICK_MS = 10;
 constexpr int FLOOD_ROUNDS = 3;
 constexpr double FRAME_MS = 1000.0 / 60.0;
+constexpr int SHELL_RUNS = 20;
+constexpr int SHELL_ROUNDS = 40;
 
 // Page faults the calling thread has taken (a fault that copies a page shared with a forked child
 // also counts here).
@@ -395,6 +404,60 @@ std::vector<double> time_repaints(QWidget& root, bool forked_copy) {
     return times;
 }
 
+double wall_clock_ms() {
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+// The card's shell waits at its first prompt, shown beside the field.
+bool shell_waits(PracticeCard& card) {
+    return !card.running() && card.input_field()->isEnabled() &&
+           card.console()->prompt_mark()->text() == QStringLiteral(">>>");
+}
+
+struct ShellTimes {
+    std::vector<double> first_prompt;  // the program's end to the prompt shown (ms)
+    std::vector<double> round_trip;    // Enter to the value shown (ms)
+};
+
+// Runs a program that prints the time as its last act, SHELL_RUNS times, until the shell's prompt
+// shows; then, in the last shell, an expression SHELL_ROUNDS times.
+ShellTimes time_shell(KelvaraApp& app, const std::shared_ptr<PracticeRunner>& runner) {
+    app.practice_runner = runner;
+    PracticeCard* card = card_with(app, QStringLiteral("x = 21\nimport time\nprint(repr(time.time()))\n"));
+    ShellTimes times;
+    for (int i = 0; i < WARM_UP + SHELL_RUNS; ++i) {
+        card->run(false);
+        spin_until([&] { return shell_waits(*card); });
+        const double shown = wall_clock_ms();
+        const double ended = card->output_box()->toPlainText().trimmed().toDouble() * 1e3;
+        if (i >= WARM_UP) {
+            times.first_prompt.push_back(shown - ended);
+        }
+    }
+    QLineEdit* field = card->input_field();
+    QTextDocument* document = card->output_box()->document();
+    for (int i = 0; i < WARM_UP + SHELL_ROUNDS; ++i) {
+        field->setText(QStringLiteral("x * 2"));
+        const int before = document->characterCount();
+        QElapsedTimer clock;
+        clock.start();
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(field, &enter);
+        spin_until([&] {
+            return document->characterCount() >= before + 9 &&
+                   card->output_box()->toPlainText().endsWith(QStringLiteral(">>> x * 2\n42\n"));
+        });
+        const double ms = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+        spin_until([&] { return shell_waits(*card); });
+        if (i >= WARM_UP) {
+            times.round_trip.push_back(ms);
+        }
+    }
+    return times;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -425,6 +488,10 @@ int main(int argc, char** argv) {
         const RunTimes runs = time_runs(app, *python);
         const Lateness lateness = time_lateness(app, application);
         const Flood flood = time_flood(app, application);
+        RunnerSettings without = RunnerSettings::defaults();
+        without.bwrap.reset();
+        const ShellTimes shell = time_shell(app, std::make_shared<PracticeRunner>());
+        const ShellTimes shell_plain = time_shell(app, std::make_shared<PracticeRunner>(without));
         // Only the first repaint after the fork pays for the copies; the rest show the floor.
         const std::vector<double> repaints = time_repaints(root, false);
         const std::vector<double> forked_repaints = time_repaints(root, true);
@@ -475,6 +542,13 @@ int main(int argc, char** argv) {
             "a repaint of the whole window, UI thread CPU (ms): %s; the first one after a fork of this "
             "process (its copy alive): %.2f\n",
             spread(repaints, 2).c_str(), forked_repaints.empty() ? 0.0 : forked_repaints.front());
+        std::printf("\nthe console's shell: median (quartiles)%38s\n", "ms");
+        std::printf("%-62s %20s\n", "a run's end to the shell's first prompt, in the sandbox",
+                    spread(shell.first_prompt, 1).c_str());
+        std::printf("%-62s %20s\n", "  without isolation", spread(shell_plain.first_prompt, 1).c_str());
+        std::printf("%-62s %20s\n", "an expression, Enter to its value, in the sandbox",
+                    spread(shell.round_trip, 1).c_str());
+        std::printf("%-62s %20s\n", "  without isolation", spread(shell_plain.round_trip, 1).c_str());
         std::printf("load average while measuring: %.1f (processors: %ld)\n", load[0],
                     sysconf(_SC_NPROCESSORS_ONLN));
 
@@ -493,6 +567,10 @@ int main(int argc, char** argv) {
              forked_repaints.empty() ? 0.0 : forked_repaints.front(), 0},
             {"flood: most UI thread CPU in one frame (ms)",
              *std::max_element(flood.worst_ms.begin(), flood.worst_ms.end()), FRAME_MS},
+            {"shell: a run's end to its first prompt (ms), median", median(shell.first_prompt), 50.0},
+            {"shell: an expression, Enter to its value (ms), median of 40", median(shell.round_trip), 30.0},
+            {"  the same without isolation: first prompt (ms)", median(shell_plain.first_prompt), 0},
+            {"  the same without isolation: round trip (ms)", median(shell_plain.round_trip), 0},
         };
         std::printf("\n%-62s %8s %8s  %s\n", "target", "value", "limit", "verdict");
         for (const Target& target : targets) {

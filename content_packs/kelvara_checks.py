@@ -1,9 +1,13 @@
 # Runs a learner's program for Kelvara's offline practice, then (when a checks list is given)
 # evaluates each check against what the program left behind.
 #
-#   python3 -I -X utf8 -u kelvara_checks.py CHANNEL_FD PROGRAM [CHECKS]
-#   python3 -I -B -X utf8 -u kelvara_checks.py CHANNEL_FD --workspace FOLDER FILES BYTES ENTRY [CHECKS]
+#   python3 -I -X utf8 -u kelvara_checks.py CHANNEL_FD [--trace] [--shell] PROGRAM [CHECKS]
+#   python3 -I -B -X utf8 -u kelvara_checks.py CHANNEL_FD [--trace] [--shell] --workspace FOLDER FILES BYTES ENTRY [CHECKS]
 #   python3 -I -B -X utf8 -u kelvara_checks.py CHANNEL_FD --workspace FOLDER FILES BYTES --tests
+#
+# With --shell (never with CHECKS), a Python shell follows the program in its namespace, reading from the
+# console (kelvara_shell.py); with --shell-alone in its place, the shell starts at once, in a namespace
+# of its own, and PROGRAM (or ENTRY) is not run.
 #
 # CHECKS holds one check a line: LABEL <tab> EXPRESSION, both escaped as channel fields are; an
 # EXPRESSION of the form @NAME is the check function NAME of the check file checks.py beside CHECKS.
@@ -14,9 +18,10 @@
 # The harness is this file and modules beside it, which it loads by their paths: kelvara_errors.py (the
 # learner's errors as they should read them) always, and only when a run needs them
 # kelvara_check_run.py and kelvara_checklib.py (the checks, and what a check can use), kelvara_workspace.py (a
-# project's workspace and its limits), kelvara_test_run.py ("Run tests") and kelvara_trace.py (the
-# step recorder). Where the runner has compiled the harness ahead (NAME.pyc beside NAME.py, or a folder
-# of .pyc files only, this file's among them, run in place of it), the compiled code is taken.
+# project's workspace and its limits), kelvara_test_run.py ("Run tests"), kelvara_trace.py (the
+# step recorder) and kelvara_shell.py (the shell after a run, whose channel lines it describes). Where
+# the runner has compiled the harness ahead (NAME.pyc beside NAME.py, or a folder of .pyc files only,
+# this file's among them, run in place of it), the compiled code is taken.
 #
 # ---- The channel ----------------------------------------------------------------------------------
 # The program's own output goes to standard output and error as usual. What Kelvara needs to know goes
@@ -45,6 +50,8 @@
 #                                       or skip; MESSAGE is empty on a pass
 #   killed SIGNAL                       in the sandbox, the small program between bubblewrap and this
 #                                       one (kelvara_signal_teller) says that SIGNAL killed it
+#   shell, prompt TEXT, line, line-error TYPE LINE MESSAGE, line-stopped cpu
+#                                       the shell after the program (see kelvara_shell.py)
 #   done
 #
 # The learner always sees their own error, never this file's frames, whatever the program does to
@@ -59,6 +66,8 @@ import select
 import sys
 
 PROGRAM_NAME = "main.py"
+# What the shell's statements are called in tracebacks, as in Python's own shell.
+SHELL_NAME = "<stdin>"
 MESSAGE_LIMIT = 2000
 TRACEBACK_LIMIT = 8000
 # What the harness keeps of the program's output and input for the checks.
@@ -407,10 +416,15 @@ def main():
     traced = arguments[:1] == ["--trace"]
     if traced:
         arguments = arguments[1:]
+    shell_asked = arguments[:1] in (["--shell"], ["--shell-alone"])
+    alone = arguments[:1] == ["--shell-alone"]
+    if shell_asked:
+        arguments = arguments[1:]
     arguments = _workspace_arguments(arguments)
     # Only what this run needs, and before the workspace is the first place to import from.
     tests = _load("kelvara_test_run") if arguments[:1] == ["--tests"] else None
     checking = _load("kelvara_check_run") if tests is None and len(arguments) > 1 else None
+    shell = _load("kelvara_shell") if shell_asked and tests is None and checking is None else None
     # The checks (and the modules a check file imports) load before anything of the learner's can
     # stand in for them.
     checks = checking.read_checks(arguments[1]) if checking is not None else None
@@ -420,16 +434,22 @@ def main():
         tests.run_tests(channel, _workspace)
     program_path = arguments[0]
     start_folder = _getcwd()
-    with open(program_path, encoding="utf-8", errors="replace") as program:
-        source = program.read()
+    source = ""
+    if not alone:
+        with open(program_path, encoding="utf-8", errors="replace") as program:
+            source = program.read()
 
     output = _Output(1, "<stdout>")
     console = _Console(channel)
     sys.stdout = sys.__stdout__ = _text_stream(output, True)
-    sys.stdin = sys.__stdin__ = _text_stream(console, False)
+    sys.stdin = sys.__stdin__ = stdin = _text_stream(console, False)
     # The learner's program sees itself as the script being run, with a module of its own.
     sys.argv = [PROGRAM_NAME] + program_arguments
     module = _fresh_module(program_path)
+    if alone:
+        # As in Python's own shell, which runs no file.
+        sys.argv = [""]
+        del module.__file__
     sys.modules["__main__"] = module
     namespace = vars(module)
 
@@ -440,7 +460,9 @@ def main():
     try:
         code = compile(source, PROGRAM_NAME, "exec")
         with _sections.learner():
-            if tracer is None:
+            if alone:
+                pass
+            elif tracer is None:
                 exec(code, namespace)
             else:
                 tracer.run(code, namespace)
@@ -466,6 +488,9 @@ def main():
         if _workspace is not None:
             extra.update(_workspace.checks_names())
         checking.run_checks(channel, checks, namespace, extra, exit_code, start_folder)
+    elif shell is not None:
+        # The shell's own exit status ends the process; the program's was told on the channel.
+        exit_code = shell.run_shell(channel, namespace, stdin, console, source)
     channel.send("done")
     raise SystemExit(exit_code)
 

@@ -185,9 +185,9 @@ def _traceback_text(error, source):
 
 
 def _learner_frame(frame):
-    """Whether a traceback frame is the learner's: their program, or a module of their workspace (shown
-    by its name in the workspace)."""
-    if frame.filename == harness.PROGRAM_NAME:
+    """Whether a traceback frame is the learner's: their program, what they typed in the shell, or a
+    module of their workspace (shown by its name in the workspace)."""
+    if frame.filename in (harness.PROGRAM_NAME, harness.SHELL_NAME):
         return True
     if harness._workspace is None:
         return False

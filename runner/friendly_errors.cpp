@@ -6,15 +6,17 @@ namespace kelvara {
 
 namespace {
 
-// Whose code met the error: the learner's whole program, or their code as a check called it.
-enum class Caller { Program, Check };
+// Whose code met the error: the learner's whole program, their code as a check called it, or what they
+// typed in the shell.
+enum class Caller { Program, Check, Shell };
 
-// "Line 3" when the learner's code is involved, else "Your program" ("Your code" for a check).
+// "Line 3" when the learner's code is involved, else "Your program" ("Your code" for a check). In the
+// shell, "Line 3 of your program" or "What you typed".
 std::string where(const LearnerError& error, Caller caller) {
     if (error.line > 0) {
-        return "Line " + std::to_string(error.line);
+        return "Line " + std::to_string(error.line) + (caller == Caller::Shell ? " of your program" : "");
     }
-    return caller == Caller::Program ? "Your program" : "Your code";
+    return caller == Caller::Program ? "Your program" : caller == Caller::Check ? "Your code" : "What you typed";
 }
 
 // The text between the first pair of single quotes of `message`: the name in "name 'x' is not
@@ -99,7 +101,9 @@ std::string error_sentence(const LearnerError& error, const RunLimits& limits, b
     }
     if (type == "SyntaxError") {
         return "Python cannot read " +
-               (error.line > 0 ? "line " + std::to_string(error.line) : "your program") +
+               (error.line > 0           ? "line " + std::to_string(error.line)
+                : caller == Caller::Shell ? std::string("what you typed")
+                                          : std::string("your program")) +
                ": look for a missing bracket, quote or colon, or a misspelt word.";
     }
     if (type == "NameError" || type == "UnboundLocalError") {
@@ -192,6 +196,23 @@ std::string friendly_explanation(const RunResult& result, const RunLimits& limit
         return {};
     }
     return error_sentence(*result.error, limits, console, Caller::Program, result.workspace);
+}
+
+std::string friendly_shell_explanation(const std::optional<LearnerError>& error, StopReason stopped,
+                                       const RunLimits& limits, bool workspace) {
+    const std::string kept = " The shell and its names are still there.";
+    if (stopped == StopReason::WallTime) {
+        return "What you typed was stopped after " + std::to_string(limits.wall_time.count() / 1000) +
+               " seconds: it may be stuck in a loop that never ends, or waiting for something." + kept;
+    }
+    if (stopped == StopReason::CpuTime) {
+        return "What you typed was stopped after " + std::to_string(limits.cpu_seconds) +
+               " seconds of work: it may be stuck in a loop that never ends." + kept;
+    }
+    if (stopped == StopReason::Cancelled) {
+        return "You stopped what you typed." + kept;
+    }
+    return error ? error_sentence(*error, limits, true, Caller::Shell, workspace) : std::string();
 }
 
 std::string friendly_check_explanation(const CheckOutcome& check, const RunLimits& limits) {

@@ -16,6 +16,8 @@ constexpr std::size_t TYPE_BYTES = 256;
 constexpr std::size_t MESSAGE_BYTES = 16u << 10;
 constexpr std::size_t TRACEBACK_BYTES = 64u << 10;
 constexpr std::size_t TEST_NAME_BYTES = 1024;
+// The shell's prompts are ">>> " and "... ".
+constexpr std::size_t PROMPT_BYTES = 16;
 
 std::vector<std::string_view> split_fields(std::string_view line) {
     std::vector<std::string_view> fields;
@@ -77,6 +79,7 @@ HarnessChannel::HarnessChannel(std::vector<PracticeCheck> checks) {
 
 std::vector<ChannelSignal> HarnessChannel::feed(std::string_view bytes) {
     std::vector<ChannelSignal> announced;
+    shell_news_.clear();
     while (!bytes.empty()) {
         const std::size_t end = bytes.find('\n');
         const std::string_view piece = bytes.substr(0, end);
@@ -112,6 +115,9 @@ void HarnessChannel::read_line(std::string_view line, std::vector<ChannelSignal>
     }
     const std::vector<std::string_view> fields = split_fields(line);
     const std::string_view kind = fields[0];
+    if (shell_started_ && read_shell_line(kind, fields, announced)) {
+        return;
+    }
     if (kind == "start" && fields.size() == 1) {
         report_.started = true;
         announced.push_back(ChannelSignal::Started);
@@ -177,10 +183,41 @@ void HarnessChannel::read_line(std::string_view line, std::vector<ChannelSignal>
             signal && *signal > 0 && *signal < 65) {
             report_.killed_by = signal;
         }
+    } else if (kind == "shell" && fields.size() == 1 && report_.started && !report_.checks_started &&
+               !shell_started_) {
+        shell_started_ = true;
+        announced.push_back(ChannelSignal::ShellStarted);
+        shell_news_.push_back({ChannelSignal::ShellStarted, {}, {}});
     } else if (kind == "done" && fields.size() == 1) {
         report_.done = true;
         announced.push_back(ChannelSignal::Done);
     }
+}
+
+bool HarnessChannel::read_shell_line(std::string_view kind, const std::vector<std::string_view>& fields,
+                                     std::vector<ChannelSignal>& announced) {
+    if (kind == "prompt" && fields.size() == 2 && fields[1].size() <= PROMPT_BYTES) {
+        announced.push_back(ChannelSignal::Prompt);
+        shell_news_.push_back({ChannelSignal::Prompt, unescape(fields[1]), {}});
+    } else if (kind == "line" && fields.size() == 1) {
+        announced.push_back(ChannelSignal::LineStarted);
+    } else if (kind == "line-error" && fields.size() == 4) {
+        // Kept for as long as the line is followed, not in the report: a shell may meet many.
+        LearnerError error;
+        error.type = unescape(fields[1]);
+        cut_to(error.type, TYPE_BYTES);
+        error.line = std::max(0, whole_number(fields[2]).value_or(0));
+        error.message = unescape(fields[3]);
+        cut_to(error.message, MESSAGE_BYTES);
+        announced.push_back(ChannelSignal::LineError);
+        shell_news_.push_back({ChannelSignal::LineError, {}, std::move(error)});
+    } else if (kind == "line-stopped" && fields.size() == 2 && fields[1] == "cpu") {
+        announced.push_back(ChannelSignal::LineStopped);
+        shell_news_.push_back({ChannelSignal::LineStopped, {}, {}});
+    } else {
+        return false;
+    }
+    return true;
 }
 
 void HarnessChannel::read_test(const std::vector<std::string_view>& fields) {

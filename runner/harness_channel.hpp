@@ -58,8 +58,29 @@ struct TestOutcome {
     std::string message;
 };
 
-// What a line of the channel announces, for a runner that follows the program as it runs.
-enum class ChannelSignal { Started, WaitingForInput, InputRead, ChecksStarted, Done };
+// What a line of the channel announces, for a runner that follows the program as it runs. The shell
+// after a program: ShellStarted (the program has ended), Prompt (it waits for a line), LineStarted (a
+// statement runs), LineError (the statement ended with an exception), LineStopped (it ran out of
+// processor time).
+enum class ChannelSignal {
+    Started,
+    WaitingForInput,
+    InputRead,
+    ChecksStarted,
+    Done,
+    ShellStarted,
+    Prompt,
+    LineStarted,
+    LineError,
+    LineStopped
+};
+
+// What a shell's line of the channel says besides its signal: the prompt, or the statement's error.
+struct ShellNews {
+    ChannelSignal signal = ChannelSignal::Prompt;
+    std::string prompt;
+    std::optional<LearnerError> error;
+};
 
 struct ChannelReport {
     std::optional<LearnerError> error;
@@ -88,13 +109,20 @@ public:
     // The signals of the lines that these bytes complete, in order.
     std::vector<ChannelSignal> feed(std::string_view bytes);
     const ChannelReport& report() const { return report_; }
+    // What the shell's lines among those of the last feed said, in their order (one for each of
+    // ShellStarted, Prompt, LineError and LineStopped).
+    const std::vector<ShellNews>& shell_news() const { return shell_news_; }
 
 private:
     void read_line(std::string_view line, std::vector<ChannelSignal>& announced);
     void read_test(const std::vector<std::string_view>& fields);
+    bool read_shell_line(std::string_view kind, const std::vector<std::string_view>& fields,
+                         std::vector<ChannelSignal>& announced);
     std::string keep(std::string_view text, std::size_t limit);
 
     ChannelReport report_;
+    std::vector<ShellNews> shell_news_;
+    bool shell_started_ = false;
     std::string partial_;
     bool skipping_ = false;  // inside a line too long to keep
     std::size_t kept_ = 0;

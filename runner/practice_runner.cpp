@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "packs/packs.hpp"
+#include "runner/shell_run.hpp"
 #include "runner/workspace_run.hpp"
 
 extern char** environ;
@@ -42,9 +43,11 @@ constexpr const char* CHECKS_MODULE = "kelvara_check_run.py";
 constexpr const char* WORKSPACE_MODULE = "kelvara_workspace.py";
 constexpr const char* TESTS_MODULE = "kelvara_test_run.py";
 constexpr const char* CHECKLIB_MODULE = "kelvara_checklib.py";
+constexpr const char* SHELL_MODULE = "kelvara_shell.py";
 // Every module of the harness beside it, by name without ".py": what is compiled ahead.
 constexpr const char* HARNESS_MODULES[] = {"kelvara_errors",    "kelvara_check_run", "kelvara_checklib",
-                                           "kelvara_workspace", "kelvara_test_run",  "kelvara_trace"};
+                                           "kelvara_workspace", "kelvara_test_run",  "kelvara_trace",
+                                           "kelvara_shell"};
 // Compiles the harness's files (arguments: their folder, the folder to write to, the names without
 // ".py") into NAME.pyc files in the layout the interpreter runs as a script: its magic number, twelve
 // bytes it does not read there, the marshalled code.
@@ -156,27 +159,37 @@ std::vector<std::string> own_environment() {
 }
 
 // Passes a run's output on as events and follows the harness's channel: while the program waits
-// for input the wall clock stands still, and the checks get a time budget of their own.
+// for input the wall clock stands still, the checks get a time budget of their own, and so does each
+// statement of a shell.
 class RunWatcher : public ProcessWatcher {
 public:
-    RunWatcher(const std::function<void(RunEvent)>& events, std::chrono::milliseconds checks_time,
-               const std::vector<PracticeCheck>& checks)
-        : events_(events), checks_time_(checks_time), channel_(checks) {}
+    RunWatcher(const std::function<void(RunEvent)>& events, const RunRequest& request,
+               const std::vector<PracticeCheck>& checks, bool isolated)
+        : events_(events), checks_time_(request.checks_time), channel_(checks), shell_(request, isolated) {}
 
     void data(Stream stream, std::string_view bytes) override {
         if (stream == Stream::Channel) {
+            shell_.channel_bytes(bytes);
             read_channel(bytes);
             return;
         }
+        shell_.output(stream, bytes);
         emit({stream == Stream::Out ? RunEvent::Kind::Out : RunEvent::Kind::Err, std::string(bytes)});
     }
     void cut(Stream stream) override {
         if (stream != Stream::Channel) {
+            shell_.cut(stream);
             emit({stream == Stream::Out ? RunEvent::Kind::OutCut : RunEvent::Kind::ErrCut, {}});
         }
     }
     bool waiting_for_input() const override { return waiting_; }
+    bool interruptible() const override { return shell_.line_running(); }
+    void interrupted(StopReason why) override { shell_.interrupted(why); }
+    bool restart_output() override { return shell_.restart_output(); }
     std::optional<std::chrono::milliseconds> new_allowance() override {
+        if (const auto statement = shell_.new_allowance()) {
+            return statement;
+        }
         if (!checks_started_ || allowance_given_) {
             return std::nullopt;
         }
@@ -197,7 +210,18 @@ public:
 
 private:
     void read_channel(std::string_view bytes) {
-        for (const ChannelSignal signal : channel_.feed(bytes)) {
+        const std::vector<ChannelSignal> signals = channel_.feed(bytes);
+        std::size_t news = 0;
+        for (const ChannelSignal signal : signals) {
+            const bool told = signal == ChannelSignal::ShellStarted || signal == ChannelSignal::Prompt ||
+                              signal == ChannelSignal::LineError || signal == ChannelSignal::LineStopped;
+            const ShellNews* said =
+                told && news < channel_.shell_news().size() ? &channel_.shell_news()[news++] : nullptr;
+            std::vector<RunEvent> shell_events;
+            shell_.signal(signal, said, channel_.report(), shell_events);
+            for (RunEvent& event : shell_events) {
+                emit(std::move(event));
+            }
             switch (signal) {
                 case ChannelSignal::Started:
                     started_ = true;
@@ -215,7 +239,7 @@ private:
                     waiting_ = false;
                     checks_started_ = true;
                     break;
-                case ChannelSignal::Done:
+                default:
                     break;
             }
         }
@@ -236,6 +260,7 @@ private:
     const std::function<void(RunEvent)>& events_;
     std::chrono::milliseconds checks_time_;
     HarnessChannel channel_;
+    ShellFollower shell_;
     std::vector<RunEvent> held_;
     bool started_ = false;
     bool waiting_ = false;
@@ -275,6 +300,9 @@ void add_program_arguments(std::vector<std::string>& harness_arguments, const Ru
 // The modules of the harness that a run of `request` loads (the step recorder aside).
 std::vector<std::string> harness_modules(const RunRequest& request) {
     std::vector<std::string> modules{ERRORS_MODULE};
+    if (has_shell(request)) {
+        modules.emplace_back(SHELL_MODULE);
+    }
     const bool tests = request.workspace && request.run_tests;
     if (request.workspace) {
         modules.emplace_back(WORKSPACE_MODULE);
@@ -341,6 +369,9 @@ void workspace_launch(ProcessLaunch& launch, std::vector<std::string> python_arg
     python_arguments.push_back("3");
     if (request.trace) {
         python_arguments.push_back("--trace");
+    }
+    for (std::string& argument : shell_arguments(request)) {
+        python_arguments.push_back(std::move(argument));
     }
     for (std::string& argument : workspace_arguments(seen_as, request)) {
         python_arguments.push_back(std::move(argument));
@@ -629,7 +660,12 @@ void PracticeRun::end_input() {
 }
 
 void PracticeRun::cancel() {
-    const char byte = 1;
+    const char byte = CANCEL_RUN;
+    [[maybe_unused]] const ssize_t ignored = ::write(cancel_write_, &byte, 1);
+}
+
+void PracticeRun::interrupt() {
+    const char byte = INTERRUPT_WORK;
     [[maybe_unused]] const ssize_t ignored = ::write(cancel_write_, &byte, 1);
 }
 
@@ -700,8 +736,9 @@ RunResult PracticeRunner::execute(const RunRequest& request, int cancel_fd, int 
 
     if (request.workspace) {
         result.workspace = true;
-        if (const std::optional<std::string> problem =
-                workspace_problem(*request.workspace, request.run_tests)) {
+        // A shell of its own runs no file: only the folder must be there.
+        const bool no_entry = request.run_tests || (has_shell(request) && request.shell == ShellMode::Alone);
+        if (const std::optional<std::string> problem = workspace_problem(*request.workspace, no_entry)) {
             result.failure = *problem;
             return result;
         }
@@ -772,6 +809,11 @@ RunResult PracticeRunner::execute(const RunRequest& request, int cancel_fd, int 
             launch.input = request.input;
             launch.input_fd = input_fd;
             launch.limits = request.limits;
+            if (has_shell(request) && launch.limits.cpu_ceiling_seconds <= 0) {
+                // Each statement gets the processor time of a run (the harness raises its soft limit);
+                // the whole shell, this.
+                launch.limits.cpu_ceiling_seconds = SHELL_PROCESSOR_SECONDS;
+            }
             if (request.checks) {
                 // The checks' work counts on top of the program's.
                 launch.limits.cpu_seconds += static_cast<int>(
@@ -798,6 +840,9 @@ RunResult PracticeRunner::execute(const RunRequest& request, int cancel_fd, int 
                 const std::string run_mount = RUN_MOUNT;
                 python_arguments.insert(python_arguments.end(), {harness_mount(harness), "3"});
                 add_program_arguments(python_arguments, request);
+                for (std::string& argument : shell_arguments(request)) {
+                    python_arguments.push_back(std::move(argument));
+                }
                 python_arguments.push_back(run_mount + "/main.py");
                 if (request.checks) {
                     python_arguments.push_back(run_mount + "/checks.txt");
@@ -809,6 +854,9 @@ RunResult PracticeRunner::execute(const RunRequest& request, int cancel_fd, int 
                 fs::create_directory(work);
                 python_arguments.insert(python_arguments.end(), {harness.string(), "3"});
                 add_program_arguments(python_arguments, request);
+                for (std::string& argument : shell_arguments(request)) {
+                    python_arguments.push_back(std::move(argument));
+                }
                 python_arguments.push_back((folder.path() / "main.py").string());
                 if (request.checks) {
                     python_arguments.push_back((folder.path() / "checks.txt").string());
@@ -820,7 +868,7 @@ RunResult PracticeRunner::execute(const RunRequest& request, int cancel_fd, int 
                 launch.env = learner_environment(work.string());
             }
 
-            RunWatcher watcher(events, request.checks_time, checks);
+            RunWatcher watcher(events, request, checks, isolated);
             ProcessOutcome outcome = run_process(launch, cancel_fd, &watcher);
             const bool harness_started = outcome.channel.rfind("start\n", 0) == 0;
             if (isolated && !harness_started && outcome.stopped == StopReason::None &&

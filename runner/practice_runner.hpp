@@ -47,6 +47,10 @@ struct WorkspaceRun {
     std::string entry = "main.py";  // the file that runs: a plain relative name inside it
 };
 
+// A Python shell in the console: none, one that follows the program in its namespace (as `python -i`
+// does), or one of its own that runs no program.
+enum class ShellMode { None, AfterProgram, Alone };
+
 struct RunRequest {
     // The program; ignored for a workspace run, which runs the workspace's entry file.
     std::string code;
@@ -71,7 +75,14 @@ struct RunRequest {
     bool trace = false;
     // The command-line arguments the program is run with, its sys.argv[1:] (not for a workspace).
     std::vector<std::string> arguments = {};
+    // With `console` and without checks or tests: a shell reads statements from the console once the
+    // program has ended (also with an error or sys.exit(), not when it was stopped). Each statement has
+    // the wall and processor time of `limits` of its own, and the run ends with the shell (the end of
+    // input, exit(), the input wait limit).
+    ShellMode shell = ShellMode::None;
 };
+
+struct RunResult;
 
 // What a run reports while it goes, in order, on the runner's thread.
 struct RunEvent {
@@ -82,9 +93,19 @@ struct RunEvent {
         ErrCut,           // the same for standard error
         WaitingForInput,  // the program waits for a line of input
         InputRead,        // it got one (or the end of input)
+        // The shell: the program has ended and the shell starts, `program` holding the program's result
+        // (as a run without a shell would have ended); the shell waits for a line, showing the prompt
+        // `text`; a statement ended with `error` (its traceback went to standard error) or was stopped
+        // (`stopped`: WallTime or CpuTime at its limits, Cancelled when interrupted as asked).
+        ShellStarted,
+        Prompt,
+        LineFailed,
     };
     Kind kind = Kind::Out;
     std::string text;
+    std::optional<LearnerError> error = {};
+    StopReason stopped = StopReason::None;
+    std::shared_ptr<const RunResult> program = {};
 };
 
 struct RunResult {
@@ -176,6 +197,10 @@ public:
     // closes the input, so that the program reads the end of file. Neither waits.
     void send_input(const std::string& text);
     void end_input();
+    // Interrupts the shell's statement that is running (KeyboardInterrupt, as Ctrl+C in a terminal):
+    // the shell lives on with its names, unless the statement does not stop within INTERRUPT_GRACE,
+    // which ends the run as cancel() does. Does nothing at any other time. Does not wait.
+    void interrupt();
 
 private:
     friend class PracticeRunner;

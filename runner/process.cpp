@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <deque>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -138,6 +139,31 @@ std::optional<bool> blocked_reading_input(pid_t root) {
         }
     }
     return looked ? std::optional<bool>(false) : std::nullopt;
+}
+
+// The interpreter of a run: the first process under `root` (the launcher) that is none of the programs
+// that stand between the application and the learner's program (the launcher, bubblewrap, the signal
+// teller); 0 when there is none. What the program starts comes after it, and orphans that come to the
+// launcher after it too, as /proc lists children in the order they came.
+pid_t interpreter_of(pid_t root) {
+    static const std::string launcher = std::string(LAUNCHER).substr(0, 15);
+    static const std::string teller = std::string(SIGNAL_TELLER).substr(0, 15);
+    std::deque<pid_t> pending{root};
+    for (std::size_t seen = 0; !pending.empty() && seen < 64; ++seen) {
+        const pid_t pid = pending.front();
+        pending.pop_front();
+        const std::string folder = "/proc/" + std::to_string(pid);
+        std::string name;
+        std::getline(std::ifstream(folder + "/comm"), name);
+        if (pid != root && !name.empty() && name != launcher && name != teller && name != "bwrap") {
+            return pid;
+        }
+        std::ifstream children(folder + "/task/" + std::to_string(pid) + "/children");
+        for (pid_t child = 0; children >> child;) {
+            pending.push_back(child);
+        }
+    }
+    return 0;
 }
 
 // The number of processes that belong to this user now (RLIMIT_NPROC counts them all).
@@ -338,8 +364,9 @@ std::string cut_utf8(std::string text, std::size_t bytes) {
 }
 
 StopReason stop_for_signal(int signal, double cpu_seconds, const RunLimits& limits) {
-    // The processor limit sends SIGXCPU, then SIGKILL a second later.
-    return signal == SIGXCPU || (signal == SIGKILL && cpu_seconds >= limits.cpu_seconds - 0.05)
+    // The processor limit sends SIGXCPU, then SIGKILL at the hard limit.
+    const int hard = std::max(limits.cpu_seconds, limits.cpu_ceiling_seconds);
+    return signal == SIGXCPU || (signal == SIGKILL && cpu_seconds >= hard - 0.05)
                ? StopReason::CpuTime
                : StopReason::None;
 }
@@ -397,8 +424,9 @@ ProcessOutcome run_process(const ProcessLaunch& launch, int cancel_fd, ProcessWa
     }
     if (launch.apply_limits) {
         const auto cpu = static_cast<rlim_t>(launch.limits.cpu_seconds);
+        const auto ceiling = std::max(cpu + 1, static_cast<rlim_t>(std::max(0, launch.limits.cpu_ceiling_seconds)));
         arguments.insert(arguments.end(), {"--reaper", limit_argument("as", launch.limits.memory_bytes),
-                                           limit_argument("cpu", cpu, cpu + 1),
+                                           limit_argument("cpu", cpu, ceiling),
                                            limit_argument("fsize", launch.limits.file_bytes),
                                            limit_argument("core", 0), limit_argument("nofile", OPEN_FILES)});
         if (process_limit != RLIM_INFINITY) {
@@ -488,6 +516,20 @@ ProcessOutcome run_process(const ProcessLaunch& launch, int cancel_fd, ProcessWa
         outcome.stopped = reason;
         kill_group();
     };
+    // An interrupted piece of work (a shell's statement) must have finished by then, or the run ends for
+    // `interrupted_for`.
+    std::optional<Clock::time_point> interrupt_until;
+    StopReason interrupted_for = StopReason::None;
+    auto interrupt = [&](StopReason why) {
+        const pid_t interpreter = interpreter_of(child);
+        if (interpreter <= 0 || ::kill(interpreter, SIGINT) != 0) {
+            stop(why);
+            return;
+        }
+        interrupt_until = Clock::now() + INTERRUPT_GRACE;
+        interrupted_for = why;
+        watcher->interrupted(why);
+    };
 
     for (;;) {
         if (!exited) {
@@ -528,9 +570,20 @@ ProcessOutcome run_process(const ProcessLaunch& launch, int cancel_fd, ProcessWa
         }
         was_waiting = waiting;
         tick = now;
+        if (interrupt_until && (watcher == nullptr || !watcher->interruptible())) {
+            interrupt_until.reset();  // it finished
+        }
         if (!exited && outcome.stopped == StopReason::None) {
-            if (active >= allowance) {
-                stop(StopReason::WallTime);
+            if (interrupt_until) {
+                if (now >= *interrupt_until) {
+                    stop(interrupted_for);
+                }
+            } else if (active >= allowance) {
+                if (watcher != nullptr && watcher->interruptible()) {
+                    interrupt(StopReason::WallTime);
+                } else {
+                    stop(StopReason::WallTime);
+                }
             } else if (waiting && now - waiting_since >= launch.limits.input_wait) {
                 stop(StopReason::InputWait);
             }
@@ -550,11 +603,12 @@ ProcessOutcome run_process(const ProcessLaunch& launch, int cancel_fd, ProcessWa
         if (take_input) {
             watched.push_back({launch.input_fd, POLLIN, 0});
         }
-        // The channel first: what it says (the program started, waits for input) comes before the
-        // output that was written after it.
-        watch(channel.read, POLLIN);
+        // The output before the channel: what the program printed before a line of the channel (a
+        // shell's prompt after a value) reaches the watcher before that line. Output printed after a
+        // line that comes in the same round (after "start") is held by the watcher until it is read.
         watch(output.read, POLLIN);
         watch(errors.read, POLLIN);
+        watch(channel.read, POLLIN);
         watch(process_fd, POLLIN);
         if (cancel_fd >= 0 && outcome.stopped == StopReason::None) {
             watched.push_back({cancel_fd, POLLIN, 0});
@@ -564,6 +618,9 @@ ProcessOutcome run_process(const ProcessLaunch& launch, int cancel_fd, ProcessWa
         if (says_waiting) {
             // Look again soon: a program that said it waits may not be reading.
             wake = std::min(wake, now + WAIT_LOOK);
+        }
+        if (interrupt_until) {
+            wake = waiting ? std::min(wake, *interrupt_until) : *interrupt_until;
         }
         if (drain_until) {
             wake = *drain_until;
@@ -584,7 +641,20 @@ ProcessOutcome run_process(const ProcessLaunch& launch, int cancel_fd, ProcessWa
                 continue;
             }
             if (entry.fd == cancel_fd) {
-                stop(StopReason::Cancelled);
+                // Only interruptions asked for interrupt; anything else (the end of file too) cancels.
+                std::array<char, 64> asked{};
+                const ssize_t got = ::read(cancel_fd, asked.data(), asked.size());
+                const bool interrupt_only =
+                    got > 0 && std::all_of(asked.begin(), asked.begin() + got,
+                                           [](char byte) { return byte == INTERRUPT_WORK; });
+                if (got < 0 && (errno == EAGAIN || errno == EINTR)) {
+                    continue;
+                }
+                if (!interrupt_only) {
+                    stop(StopReason::Cancelled);
+                } else if (watcher != nullptr && watcher->interruptible() && !interrupt_until && !exited) {
+                    interrupt(StopReason::Cancelled);
+                }
             } else if (take_input && entry.fd == launch.input_fd) {
                 std::array<char, 4096> buffer{};
                 const ssize_t got = ::read(entry.fd, buffer.data(), buffer.size());
@@ -620,13 +690,36 @@ ProcessOutcome run_process(const ProcessLaunch& launch, int cancel_fd, ProcessWa
                     errors.read.reset();
                 }
             } else if (channel.read && entry.fd == channel.read.get()) {
-                if (read_some(entry.fd, outcome.channel, CHANNEL_BYTES, channel_cut, watcher,
-                              Stream::Channel)) {
+                const std::size_t known = outcome.channel.size();
+                if (read_some(entry.fd, outcome.channel, CHANNEL_BYTES, channel_cut, nullptr, Stream::Channel)) {
                     channel.read.reset();
+                }
+                // What the program printed before the lines just read is in its pipe by now, though it
+                // may have come after the poll: the watcher sees it first.
+                if (output.read && read_some(output.read.get(), outcome.out, launch.limits.output_bytes,
+                                             outcome.out_cut, watcher, Stream::Out)) {
+                    output.read.reset();
+                }
+                if (errors.read && read_some(errors.read.get(), outcome.err, launch.limits.output_bytes,
+                                             outcome.err_cut, watcher, Stream::Err)) {
+                    errors.read.reset();
+                }
+                if (watcher != nullptr && outcome.channel.size() > known) {
+                    watcher->data(Stream::Channel, std::string_view(outcome.channel).substr(known));
                 }
                 if (watcher != nullptr) {
                     if (const auto more = watcher->new_allowance()) {
                         allowance = active + *more;
+                    }
+                    if (watcher->restart_output()) {
+                        outcome.out.clear();
+                        outcome.err.clear();
+                        outcome.out_cut = false;
+                        outcome.err_cut = false;
+                        // The channel too, but for the line that says the harness started.
+                        constexpr std::string_view START = "start\n";
+                        outcome.channel.erase(outcome.channel.starts_with(START) ? START.size() : 0);
+                        channel_cut = false;
                     }
                 }
             }

@@ -30,6 +30,9 @@ struct RunLimits {
     // How long the program may wait for the learner to type; this time does not count as wall time.
     std::chrono::milliseconds input_wait{10 * 60 * 1000};
     std::uint64_t processes = 64;  // processes (and threads) of a run at once
+    // When above cpu_seconds: the processor time of the whole run (the hard limit), while cpu_seconds is
+    // the soft one, which the program may raise up to it. A shell gives each statement its own budget so.
+    int cpu_ceiling_seconds = 0;
 };
 
 // Why a run ended before the program did.
@@ -57,7 +60,25 @@ public:
     // A fresh wall-time allowance that starts now (checks get their own budget); asked after each
     // piece of the channel.
     virtual std::optional<std::chrono::milliseconds> new_allowance() { return std::nullopt; }
+    // While true, the program is at a piece of work that can be interrupted on its own (a statement of a
+    // shell): at the wall limit, or when an interruption is asked for, its interpreter gets SIGINT in
+    // place of the run ending, and the run ends only if the piece has not finished INTERRUPT_GRACE later.
+    virtual bool interruptible() const { return false; }
+    // The run interrupted the program's piece of work: at the wall limit (WallTime), or as asked
+    // (Cancelled).
+    virtual void interrupted(StopReason) {}
+    // Asked after each piece of the channel: true when the output and the channel kept so far go (the
+    // channel's first line, "start", stays) and their limits count anew (each statement of a shell has
+    // its own).
+    virtual bool restart_output() { return false; }
 };
+
+// How long an interrupted piece of work may take to finish before the run ends.
+constexpr std::chrono::milliseconds INTERRUPT_GRACE{1500};
+// What is written to a run's cancel descriptor: CANCEL_RUN ends the run; INTERRUPT_WORK interrupts the
+// piece of work the watcher calls interruptible, and does nothing at any other time.
+constexpr char CANCEL_RUN = 1;
+constexpr char INTERRUPT_WORK = 2;
 
 struct ProcessLaunch {
     std::vector<std::string> argv;  // argv[0] is the program's path
@@ -93,11 +114,11 @@ struct ProcessOutcome {
     std::uint64_t memory_peak = 0;  // the most memory the run held at once; 0 when not measured
 };
 
-// Runs `launch` to its end, on the calling thread. Writing a byte to `cancel_fd` (when >= 0) stops the
-// run with StopReason::Cancelled.
 // Whether a program killed by `signal` after `cpu_seconds` of processor time met the processor limit.
 StopReason stop_for_signal(int signal, double cpu_seconds, const RunLimits& limits);
 
+// Runs `launch` to its end, on the calling thread. Writing a byte to `cancel_fd` (when >= 0) stops the
+// run with StopReason::Cancelled, or (INTERRUPT_WORK) interrupts what the watcher calls interruptible.
 ProcessOutcome run_process(const ProcessLaunch& launch, int cancel_fd = -1,
                            ProcessWatcher* watcher = nullptr);
 

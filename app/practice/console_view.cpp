@@ -56,8 +56,27 @@ QTextCharFormat format_for(ConsolePiece::Kind kind) {
             format.setForeground(NOTE_TEXT);
             format.setFontItalic(true);
             break;
+        case ConsolePiece::Kind::Prompt:
+            format.setForeground(NOTE_TEXT);
+            break;
     }
     return format;
+}
+
+const QString PROGRAM_MARK = QStringLiteral("\u203A");
+const QString PROGRAM_FIELD_NAME = QStringLiteral("Type input for your program");
+const QString PROGRAM_FIELD_HELP =
+    QStringLiteral("Enter sends the line to the program; Control+D ends its input.");
+const QString PROGRAM_PLACEHOLDER = QStringLiteral("When your program asks, type here and press Enter");
+const QString SHELL_FIELD_NAME = QStringLiteral("Python shell");
+const QString SHELL_FIELD_HELP =
+    QStringLiteral("Enter runs the line in the shell, with the names your program left; Up and Down bring "
+                   "back earlier lines; Control+L clears the console; Control+D ends the shell.");
+const QString SHELL_PLACEHOLDER =
+    QStringLiteral("Type Python here and press Enter: a name or an expression shows its value");
+
+bool control_key(const QKeyEvent* key, int code) {
+    return key->key() == code && key->modifiers() == Qt::ControlModifier;
 }
 
 }  // namespace
@@ -120,16 +139,15 @@ ConsoleView::ConsoleView(QWidget* parent) : QFrame(parent) {
     input_row_ = row(this, SURFACE);
     layout->addWidget(input_row_);
     auto* row_layout = static_cast<QBoxLayout*>(input_row_->layout());
-    prompt_mark_ = text_label(input_row_, QStringLiteral("\u203A"), GREEN, ui::font(Face::Code, 11, true));
+    prompt_mark_ = text_label(input_row_, PROGRAM_MARK, GREEN, ui::font(Face::Code, 11, true));
     row_layout->addWidget(prompt_mark_);
     row_layout->addSpacing(6);
     input_ = new QLineEdit(input_row_);
     input_->setObjectName(QStringLiteral("practice_console_input"));
-    input_->setAccessibleName(QStringLiteral("Type input for your program"));
-    input_->setAccessibleDescription(
-        QStringLiteral("Enter sends the line to the program; Control+D ends its input."));
+    input_->setAccessibleName(PROGRAM_FIELD_NAME);
+    input_->setAccessibleDescription(PROGRAM_FIELD_HELP);
     input_->setFont(ui::font(Face::Code, 9));
-    input_->setPlaceholderText(QStringLiteral("When your program asks, type here and press Enter"));
+    input_->setPlaceholderText(PROGRAM_PLACEHOLDER);
     row_layout->addWidget(input_, 1);
     row_layout->addSpacing(8);
     end_button_ = default_button(input_row_, QStringLiteral("End input"), [this] {
@@ -144,29 +162,89 @@ ConsoleView::ConsoleView(QWidget* parent) : QFrame(parent) {
     QObject::connect(input_, &QLineEdit::returnPressed, this, [this] {
         const QString line = input_->text();
         input_->clear();
+        history_at_ = NOT_BROWSING;
+        draft_.clear();
         if (on_line) {
             on_line(line);
         }
     });
-    // Ctrl+D is the line edit's own "delete" key, so it is taken before the line edit sees it.
+    // Ctrl+D is the line edit's own "delete" key, so it is taken before the line edit sees it; Ctrl+L
+    // clears from the field and from the output.
     input_->installEventFilter(this);
+    transcript_->installEventFilter(this);
     set_input_state(false, false);
     fit_height();
 }
 
 bool ConsoleView::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == input_ &&
+    if ((watched == input_ || watched == transcript_) &&
         (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride)) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_D && key->modifiers() == Qt::ControlModifier) {
-            if (event->type() == QEvent::KeyPress && on_end) {
+        const bool press = event->type() == QEvent::KeyPress;
+        if (watched == input_ && control_key(key, Qt::Key_D)) {
+            if (press && on_end) {
                 on_end();
             }
             event->accept();
             return true;
         }
+        if (control_key(key, Qt::Key_L)) {
+            if (press && on_clear) {
+                on_clear();
+            }
+            event->accept();
+            return true;
+        }
+        const bool arrow = key->key() == Qt::Key_Up || key->key() == Qt::Key_Down;
+        if (watched == input_ && press && arrow && key->modifiers() == Qt::NoModifier &&
+            !shell_prompt_.isEmpty()) {
+            browse_history(key->key() == Qt::Key_Up);
+            return true;
+        }
     }
     return QFrame::eventFilter(watched, event);
+}
+
+void ConsoleView::browse_history(bool back) {
+    const std::size_t count = history_ != nullptr ? history_->size() : 0;
+    if (history_at_ != NOT_BROWSING && history_at_ >= count) {
+        history_at_ = NOT_BROWSING;
+    }
+    if (back && count > 0) {
+        if (history_at_ == NOT_BROWSING) {
+            draft_ = input_->text();
+            history_at_ = count;
+        }
+        history_at_ = history_at_ > 0 ? history_at_ - 1 : 0;
+        input_->setText((*history_)[history_at_]);
+    } else if (!back && history_at_ != NOT_BROWSING) {
+        ++history_at_;
+        if (history_at_ < count) {
+            input_->setText((*history_)[history_at_]);
+        } else {
+            history_at_ = NOT_BROWSING;
+            input_->setText(draft_);
+        }
+    }
+}
+
+void ConsoleView::set_shell_prompt(const QString& prompt, const std::vector<QString>* history) {
+    if (history != history_) {
+        history_at_ = NOT_BROWSING;
+        draft_.clear();
+    }
+    history_ = history;
+    if (prompt == shell_prompt_) {
+        return;
+    }
+    const bool shell = !prompt.isEmpty();
+    if (shell != !shell_prompt_.isEmpty()) {
+        input_->setAccessibleName(shell ? SHELL_FIELD_NAME : PROGRAM_FIELD_NAME);
+        input_->setAccessibleDescription(shell ? SHELL_FIELD_HELP : PROGRAM_FIELD_HELP);
+        input_->setPlaceholderText(shell ? SHELL_PLACEHOLDER : PROGRAM_PLACEHOLDER);
+    }
+    shell_prompt_ = prompt;
+    prompt_mark_->setText(shell ? prompt.trimmed() : PROGRAM_MARK);
 }
 
 void ConsoleView::clear() {
@@ -238,19 +316,42 @@ QString status_text(const PracticeSession& session) {
 }
 
 void follow_session(ConsoleView& console, const PracticeSession& session, int& shown_serial,
-                    std::size_t& shown_pieces, QWidget* keyboard_after) {
+                    std::size_t& shown_pieces, QWidget* keyboard_after, ReplayConsole replay) {
     const std::vector<ConsolePiece>& transcript = session.transcript();
-    if (shown_serial != session.transcript_serial()) {
-        // A new run, or a view made for a session that already has a transcript.
-        shown_serial = session.transcript_serial();
-        console.clear();
-        shown_pieces = 0;
+    if (replay == ReplayConsole::None) {
+        if (shown_serial != session.transcript_serial()) {
+            // A new run, or a view made for a session that already has a transcript.
+            shown_serial = session.transcript_serial();
+            console.clear();
+            shown_pieces = 0;
+        }
+        if (shown_pieces < transcript.size()) {
+            console.append({transcript.begin() + static_cast<std::ptrdiff_t>(shown_pieces), transcript.end()});
+            shown_pieces = transcript.size();
+        }
     }
-    if (shown_pieces < transcript.size()) {
-        console.append({transcript.begin() + static_cast<std::ptrdiff_t>(shown_pieces), transcript.end()});
-        shown_pieces = transcript.size();
+    const bool at_prompt = session.shell_open() && !session.running();
+    // Until the shell's first prompt has come, the prompt it is about to show.
+    const QString shell_prompt =
+        session.shell_prompt().isEmpty() ? QStringLiteral(">>> ") : session.shell_prompt();
+    bool open = false;
+    QString prompt;
+    if (replay == ReplayConsole::AtLast) {
+        // The shell that followed the recorded run holds the names of its last step.
+        open = at_prompt && session.input_open();
+        prompt = shell_prompt;
+    } else if (replay == ReplayConsole::None && session.input_open()) {
+        open = true;
+        prompt = at_prompt ? shell_prompt : QString();
+    } else if (replay == ReplayConsole::None && !session.running()) {
+        // Nothing runs: a line typed starts a shell of its own.
+        open = true;
+        prompt = QStringLiteral(">>> ");
     }
-    console.set_input_state(session.input_open(), session.waiting_for_input(), keyboard_after);
+    console.set_shell_prompt(open ? prompt : QString(), &session.shell_history());
+    console.set_input_state(open, open && session.running() && session.waiting_for_input(), keyboard_after);
+    // Only what runs has an input to end.
+    console.end_button()->setEnabled(open && session.input_open());
 }
 
 }  // namespace kelvara::ui

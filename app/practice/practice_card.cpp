@@ -39,6 +39,10 @@ using namespace ui;
 
 namespace {
 
+// What the key hint says of the console's shell.
+const QString SHELL_KEYS =
+    QStringLiteral(" \u00B7 in the console, \u2191/\u2193 bring back earlier lines and Ctrl+L clears it");
+
 // Typing saves the code this long after the last key, so that a burst of typing is one write.
 constexpr int SAVE_DELAY_MS = 400;
 constexpr int LEAST_EDITOR_LINES = 8;
@@ -168,20 +172,24 @@ void PracticeCard::build() {
                         challenge
                             ? QStringLiteral("Write your solution here and check it offline, with the Python "
                                              "on this computer. What your program prints appears in the "
-                                             "console below, and you type there when it asks for input.")
+                                             "console below, and you type there when it asks for input. "
+                                             "After a run, try your function at the console's >>> prompt.")
                             : QStringLiteral("Change the example and run it here, offline, with the Python "
                                              "on this computer. What it prints appears in the console "
                                              "below, and you type there when it asks for input. Each run "
                                              "starts in an empty folder that is cleared afterwards; a "
-                                             "project's workspace keeps its files."),
+                                             "project's workspace keeps its files. After a run, the "
+                                             "console's >>> prompt keeps your program's names: type one, "
+                                             "or any expression, to see its value."),
                         INK, ui::font(Face::Body, 9)),
           5, 0, Anchor::Fill);
     place(content_,
           wrapped_label(content_,
-                        !item_.checks.empty()
-                            ? QStringLiteral("Ctrl+Enter runs \u00B7 Ctrl+Shift+Enter checks \u00B7 "
-                                             "Ctrl+E brings you back here")
-                            : QStringLiteral("Ctrl+Enter runs \u00B7 Ctrl+E brings you back here"),
+                        (!item_.checks.empty()
+                             ? QStringLiteral("Ctrl+Enter runs \u00B7 Ctrl+Shift+Enter checks \u00B7 "
+                                              "Ctrl+E brings you back here")
+                             : QStringLiteral("Ctrl+Enter runs \u00B7 Ctrl+E brings you back here")) +
+                            SHELL_KEYS,
                         MUTED, ui::font(Face::Body, 8)),
           3, 0, Anchor::Fill);
     isolation_slot_ = make_slot();
@@ -278,17 +286,23 @@ void PracticeCard::build() {
     place(content_, text_label(content_, QStringLiteral("CONSOLE"), MUTED, ui::font(Face::Semibold, 8)), 10,
           4, Anchor::Left);
     console_ = new ConsoleView(content_);
-    console_->on_line = [this](const QString& line) { session_->send_line(line); };
+    console_->on_line = [this](const QString& line) { type_line(line); };
     console_->on_end = [this] { session_->end_input(); };
+    console_->on_clear = [this] { session_->clear_console(); };
     place(content_, console_, 0, 0, Anchor::Fill);
     step_view_->set_console(console_);
-    step_view_->on_step = [this](std::size_t step) { session_->trace_step = step; };
+    step_view_->on_step = [this](std::size_t step) {
+        session_->trace_step = step;
+        follow_session(*console_, *session_, shown_transcript_, shown_pieces_, run_button_, replay_console());
+    };
     step_view_->on_ended = [this] {
         // Back to what the run printed, all of it.
         session_->trace.reset();
         console_->clear();
         shown_pieces_ = 0;
         pieces_added(session_->transcript());
+        follow_session(*console_, *session_, shown_transcript_, shown_pieces_,
+                       session_->running() ? static_cast<QWidget*>(editor_) : run_button_);
     };
 
     if (checks) {
@@ -380,6 +394,30 @@ void PracticeCard::step_through() {
     start(false, {}, true);
 }
 
+void PracticeCard::type_line(const QString& line) {
+    if (step_view_->replaying()) {
+        // At the replay's last step, the shell holds the names of that moment: back to the console as
+        // the run left it, and on from there.
+        step_view_->end_replay();
+        step_view_->on_ended();
+    }
+    if (session_->input_open()) {
+        session_->send_line(line);
+    } else if (!session_->running()) {
+        RunRequest request;
+        request.console = true;
+        request.limits = app_.practice_limits;
+        session_->start_shell(*app_.practice_runner, std::move(request), line);
+    }
+}
+
+ReplayConsole PracticeCard::replay_console() const {
+    if (!step_view_->replaying()) {
+        return ReplayConsole::None;
+    }
+    return step_view_->at_last() ? ReplayConsole::AtLast : ReplayConsole::Elsewhere;
+}
+
 void PracticeCard::start(bool check, std::vector<QString> scripted_input, bool trace) {
     if (editor_ == nullptr || running()) {
         return;
@@ -393,6 +431,8 @@ void PracticeCard::start(bool check, std::vector<QString> scripted_input, bool t
         // The checks give the program their own arguments.
         request.arguments = split_arguments(arguments_field_->text());
     }
+    // The shell follows a run (a recorded one too, with the names of its last step); never checks.
+    request.shell = check ? ShellMode::None : ShellMode::AfterProgram;
     if (check) {
         // Checks run the program as it stands, typing the item's own answers at its questions, as
         // the learner would: the console shows each answer after its prompt.
@@ -400,7 +440,7 @@ void PracticeCard::start(bool check, std::vector<QString> scripted_input, bool t
         request.check_file = item_.check_file;
         scripted_input = input_lines(QString::fromStdString(item_.check_input));
     }
-    request.limits = limits_;
+    request.limits = app_.practice_limits;
     if (check) {
         session_->results_out_of_date = false;
     }
@@ -446,8 +486,20 @@ void PracticeCard::stop() {
 }
 
 void PracticeCard::pieces_added(const std::vector<ConsolePiece>& pieces) {
+    if (step_view_->replaying()) {
+        return;  // the replay shows the console of its step; the rest comes when it ends
+    }
     console_->append(pieces);
     shown_pieces_ += pieces.size();
+    // The console grows with what the shell answers: the field the learner types in stays in view.
+    if (console_->input_field()->hasFocus()) {
+        // Once the console's new height is laid out.
+        QTimer::singleShot(0, this, [this] {
+            if (app_.canvas != nullptr && app_.canvas->isAncestorOf(console_)) {
+                app_.canvas->ensureWidgetVisible(console_->input_field(), 0, 24);
+            }
+        });
+    }
 }
 
 void PracticeCard::state_changed() {
@@ -474,10 +526,6 @@ void PracticeCard::state_changed() {
     stop_button_->setEnabled(is_running);
 
     show_status(status_, status_text(*session_));
-    // A console that lets go of the keyboard gives it back to the card: to the code while the program
-    // runs on, to Run once it has ended.
-    follow_session(*console_, *session_, shown_transcript_, shown_pieces_,
-                   is_running ? static_cast<QWidget*>(editor_) : run_button_);
     if (shown_version_ != session_->version()) {
         // Check results that arrive while the card shows come into view; a card built again around
         // results it showed before leaves the page where it stands.
@@ -489,6 +537,10 @@ void PracticeCard::state_changed() {
             bring_into_view(app_.canvas, checks_panel_);
         }
     }
+    // A console that lets go of the keyboard gives it back to the card: to the code while the program
+    // runs on, to Run once it has ended.
+    follow_session(*console_, *session_, shown_transcript_, shown_pieces_,
+                   is_running ? static_cast<QWidget*>(editor_) : run_button_, replay_console());
     if (just_ended) {
         step_view_->recording_made(this);
     }

@@ -35,6 +35,7 @@ struct PackLesson;
 struct PackChallenge;
 
 namespace ui {
+enum class ReplayConsole;
 class CodeEditor;
 class ConsoleView;
 class FlatButton;
@@ -116,6 +117,9 @@ private:
     void show_replay();
     void code_changed();
     void show_isolation_note();
+    // A line typed in the console: to the program or the shell that runs, else to a new shell.
+    void type_line(const QString& line);
+    ui::ReplayConsole replay_console() const;
     void pieces_added(const std::vector<ConsolePiece>& pieces) override;
     void state_changed() override;
     void show_result();
@@ -139,7 +143,6 @@ private:
     int shown_transcript_ = -1;
     int shown_version_ = -1;
     bool saw_running_ = false;
-    RunLimits limits_;
 
     ui::CodeEditor* editor_ = nullptr;
     ui::ConsoleView* console_ = nullptr;

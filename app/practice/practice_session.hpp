@@ -26,9 +26,10 @@ namespace kelvara {
 
 class TestReportColours;
 
-// One piece of the console, in the order it came.
+// One piece of the console, in the order it came: what the program printed, a line typed, a note of
+// the app's own, or the shell's prompt.
 struct ConsolePiece {
-    enum class Kind { Out, Err, Input, Note };
+    enum class Kind { Out, Err, Input, Note, Prompt };
     Kind kind = Kind::Out;
     QString text;
 };
@@ -54,22 +55,41 @@ public:
 
     const std::string& key() const { return key_; }
 
-    // Starts `request`; `scripted_input` lines are typed for the learner, one at each prompt, and
-    // with `end_after_script` the input ends when the program asks for more than they hold (a check
-    // run's answers). `finished` runs on this thread with the result once the program has ended (also
-    // after Stop).
+    // Starts `request`, ending a shell that was left from the run before; `scripted_input` lines are
+    // typed for the learner, one at each prompt, and with `end_after_script` the input ends when the
+    // program asks for more than they hold (a check run's answers). `finished` runs on this thread with
+    // the result once the program has ended (also after Stop); with a shell, when the shell starts.
     void start(PracticeRunner& runner, RunRequest request, Mode mode, std::vector<QString> scripted_input,
                std::function<void(const RunResult&)> finished, bool end_after_script = false);
     // Stops the run; what it printed stays, and `sentence` says why it stopped.
     void stop(const QString& sentence);
-    bool running() const { return run_ != nullptr; }
+    // A program, or a statement typed in the shell, is running.
+    bool running() const { return run_ != nullptr && (!in_shell() || line_running_); }
     Mode mode() const { return mode_; }
 
-    // A console run's input: the line goes to the program and is echoed after its prompt.
+    // A console run's input: the line goes to the program (or the shell) and is echoed after its prompt.
     void send_line(const QString& line);
     void end_input();
     bool waiting_for_input() const { return waiting_; }
-    bool input_open() const { return running() && console_ && !input_ended_; }
+    bool input_open() const { return run_ != nullptr && console_ && !input_ended_; }
+
+    // The shell that follows a console run (RunRequest::shell), or that a line typed while nothing runs
+    // starts: it lives while `shell_open`, and waits for a line while `shell_prompt` is not empty
+    // (">>> ", or "... " within a block).
+    bool shell_open() const { return run_ != nullptr && in_shell(); }
+    const QString& shell_prompt() const { return shell_prompt_; }
+    // Starts a shell of its own (`request`, of ShellMode::Alone) with `line` as its first line.
+    void start_shell(PracticeRunner& runner, RunRequest request, const QString& line);
+    // Interrupts the shell's statement that runs (the shell lives on).
+    void interrupt();
+    // Ends the shell; `note`, when there is one, says so in the console.
+    void end_shell(const QString& note);
+    // The lines typed at the shell's prompt, oldest first, for ↑ and ↓.
+    const std::vector<QString>& shell_history() const { return shell_history_; }
+    // Empties the console (Ctrl+L).
+    void clear_console();
+    // Counts the statements the shell has finished, so that a view can look again at what they changed.
+    int shell_serial() const { return shell_serial_; }
 
     const std::vector<ConsolePiece>& transcript() const { return transcript_; }
     bool printed_anything() const { return printed_; }
@@ -108,10 +128,31 @@ public:
 
 private:
     void add_pieces(std::vector<ConsolePiece> pieces);
+    void add_note(const QString& sentence);
     void finish(RunResult result);
+    void program_finished(RunResult result);
+    void shell_finished(const RunResult& result);
+    void shell_prompted(const QString& prompt);
+    void launch(PracticeRunner& runner, RunRequest request);
+    // Ends a run whose results no longer matter (a shell left behind), without waiting for it.
+    void retire();
+    bool in_shell() const { return shell_alone_ || shell_started_; }
 
     std::string key_;
     std::shared_ptr<PracticeRun> run_;
+    // Runs ended by retire(), until their worker has gone, by the serial they ran under.
+    std::map<int, std::shared_ptr<PracticeRun>> retired_;
+    RunLimits limits_;
+    bool workspace_ = false;
+    bool shell_alone_ = false;
+    bool shell_started_ = false;
+    bool line_running_ = false;
+    QString shell_prompt_;
+    // A shell of its own: its first line, typed before the shell was there, and shown already.
+    std::optional<QString> first_line_;
+    QString shell_end_note_;
+    std::vector<QString> shell_history_;
+    int shell_serial_ = 0;
     int version_ = 0;
     int transcript_serial_ = 0;
     int serial_ = 0;
@@ -144,7 +185,7 @@ private:
 class PracticeSessions {
 public:
     PracticeSession& session(const std::string& key);
-    // Stops the runs of sessions that no card shows, keeping their output.
+    // Stops the runs (and ends the shells) of sessions that no card shows, keeping their output.
     void stop_unseen();
 
 private:

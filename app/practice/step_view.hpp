@@ -41,6 +41,8 @@ public:
     // Ends the replay: the bar and the table go, the editor's marks too; `note` (if any) stays.
     void end_replay(const QString& note = {});
     bool replaying() const { return trace_ != nullptr; }
+    // The replay shows its last step: the moment the recorded program ended.
+    bool at_last() const { return trace_ != nullptr && step_ + 1 == trace_->size(); }
 
     void go_to(std::size_t step);
     // A recording has just been made for the card `owner`: the step bar takes the keyboard (when the

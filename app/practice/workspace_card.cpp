@@ -122,8 +122,9 @@ void WorkspaceCard::build() {
                 QStringLiteral("Build the project here, offline. Its files stay in your workspace between "
                                "runs: what your program saves is there for the next run, and its modules "
                                "import each other. Run starts the file you pick; the console below is where "
-                               "you type when it asks for input. A workspace holds at most %1 files and "
-                               "20 MiB.")
+                               "you type when it asks for input, and after the run its >>> prompt keeps your "
+                               "program's names (\u2191/\u2193 bring back earlier lines, Ctrl+L clears the "
+                               "console). A workspace holds at most %1 files and 20 MiB.")
                     .arg(Workspace::MAX_FILES),
                 INK, ui::font(Face::Body, 9)),
         5, 0, Anchor::Fill);
@@ -232,17 +233,23 @@ void WorkspaceCard::build() {
     place(content_, text_label(content_, QStringLiteral("CONSOLE"), MUTED, ui::font(Face::Semibold, 8)), 10,
           4, Anchor::Left);
     console_ = new ConsoleView(content_);
-    console_->on_line = [this](const QString& line) { session_->send_line(line); };
+    console_->on_line = [this](const QString& line) { type_line(line); };
     console_->on_end = [this] { session_->end_input(); };
+    console_->on_clear = [this] { session_->clear_console(); };
     place(content_, console_, 0, 0, Anchor::Fill);
     step_view_->set_console(console_);
-    step_view_->on_step = [this](std::size_t step) { session_->trace_step = step; };
+    step_view_->on_step = [this](std::size_t step) {
+        session_->trace_step = step;
+        follow_session(*console_, *session_, shown_transcript_, shown_pieces_, run_button_, replay_console());
+    };
     step_view_->on_ended = [this] {
         // Back to what the run printed, all of it.
         session_->trace.reset();
         console_->clear();
         shown_pieces_ = 0;
         pieces_added(session_->transcript());
+        follow_session(*console_, *session_, shown_transcript_, shown_pieces_,
+                       session_->running() ? static_cast<QWidget*>(editor_) : run_button_);
     };
     tests_slot_ = make_slot(content_);
     if (std::any_of(item_.milestones.begin(), item_.milestones.end(),
@@ -441,6 +448,8 @@ void WorkspaceCard::reset_project() {
         return;
     }
     save_now();
+    // The shell works in the folder that goes.
+    session_->end_shell(QString());
     std::filesystem::path backup;
     try {
         backup = workspace_.reset(
@@ -466,7 +475,35 @@ bool WorkspaceCard::running() const {
 void WorkspaceCard::run() {
     RunRequest request;
     request.console = true;
+    request.shell = ShellMode::AfterProgram;
     start(std::move(request), PROGRAM);
+}
+
+void WorkspaceCard::type_line(const QString& line) {
+    if (step_view_->replaying()) {
+        // At the replay's last step, the shell holds the names of that moment: back to the console as
+        // the run left it, and on from there.
+        step_view_->end_replay();
+        step_view_->on_ended();
+    }
+    if (session_->input_open()) {
+        session_->send_line(line);
+    } else if (!session_->running()) {
+        // A shell of its own works in the workspace, where the project's modules import.
+        save_now();
+        RunRequest request;
+        request.console = true;
+        request.limits = app_.practice_limits;
+        request.workspace = WorkspaceRun{workspace_.folder(), utf8(entry())};
+        session_->start_shell(*app_.practice_runner, std::move(request), line);
+    }
+}
+
+ReplayConsole WorkspaceCard::replay_console() const {
+    if (!step_view_->replaying()) {
+        return ReplayConsole::None;
+    }
+    return step_view_->at_last() ? ReplayConsole::AtLast : ReplayConsole::Elsewhere;
 }
 
 void WorkspaceCard::run_tests() {
@@ -484,6 +521,7 @@ void WorkspaceCard::step_through() {
     RunRequest request;
     request.console = true;
     request.trace = true;
+    request.shell = ShellMode::AfterProgram;
     start(std::move(request), STEPS);
 }
 
@@ -510,6 +548,7 @@ void WorkspaceCard::start(RunRequest request, int purpose, std::vector<QString> 
         return;
     }
     save_now();
+    request.limits = app_.practice_limits;
     // Milestones are checked on the project as the learner runs it: from main.py.
     request.workspace = WorkspaceRun{workspace_.folder(), utf8(purpose >= 0 ? MAIN_FILE : entry())};
     session_->results_out_of_date = false;
@@ -577,8 +616,20 @@ void WorkspaceCard::stop() {
 }
 
 void WorkspaceCard::pieces_added(const std::vector<ConsolePiece>& pieces) {
+    if (step_view_->replaying()) {
+        return;  // the replay shows the console of its step; the rest comes when it ends
+    }
     console_->append(pieces);
     shown_pieces_ += pieces.size();
+    // The console grows with what the shell answers: the field the learner types in stays in view.
+    if (console_->input_field()->hasFocus()) {
+        // Once the console's new height is laid out.
+        QTimer::singleShot(0, this, [this] {
+            if (app_.canvas != nullptr && app_.canvas->isAncestorOf(console_)) {
+                app_.canvas->ensureWidgetVisible(console_->input_field(), 0, 24);
+            }
+        });
+    }
 }
 
 void WorkspaceCard::state_changed() {
@@ -601,10 +652,6 @@ void WorkspaceCard::state_changed() {
     }
     stop_button_->setEnabled(is_running);
     show_status(status_, status_text(*session_));
-    // A console that lets go of the keyboard gives it back to the card: to the code while the program
-    // runs on, to Run once it has ended.
-    follow_session(*console_, *session_, shown_transcript_, shown_pieces_,
-                   is_running ? static_cast<QWidget*>(editor_) : run_button_);
     if (shown_version_ != session_->version()) {
         // The results of tests or of a milestone's check that arrive while the card shows come into
         // view; a card built again around results it showed before leaves the page where it stands.
@@ -617,6 +664,15 @@ void WorkspaceCard::state_changed() {
             bring_into_view(app_.canvas, milestones_->results());
         }
     }
+    if (shown_statements_ != session_->shell_serial()) {
+        // What the shell's statements wrote shows in the files panel.
+        shown_statements_ = session_->shell_serial();
+        refresh_files();
+    }
+    // A console that lets go of the keyboard gives it back to the card: to the code while the program
+    // runs on, to Run once it has ended.
+    follow_session(*console_, *session_, shown_transcript_, shown_pieces_,
+                   is_running ? static_cast<QWidget*>(editor_) : run_button_, replay_console());
     if (!is_running && return_focus_ >= 0 && milestones_ != nullptr) {
         milestones_->focus_check(return_focus_);
         return_focus_ = -1;

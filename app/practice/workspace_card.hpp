@@ -32,6 +32,7 @@ struct Project;
 struct PackProject;
 
 namespace ui {
+enum class ReplayConsole;
 class CodeEditor;
 class ConsoleView;
 class FilePanel;
@@ -81,6 +82,9 @@ private:
     void new_file(const QString& name);
     void rename_file(const QString& from, const QString& to);
     void delete_file(const QString& name);
+    // A line typed in the console: to the program or the shell that runs, else to a new shell.
+    void type_line(const QString& line);
+    ui::ReplayConsole replay_console() const;
     void pieces_added(const std::vector<ConsolePiece>& pieces) override;
     void state_changed() override;
     void show_result();
@@ -102,6 +106,7 @@ private:
     std::size_t shown_pieces_ = 0;
     int shown_transcript_ = -1;
     int shown_version_ = -1;
+    int shown_statements_ = 0;
     bool saw_running_ = false;
     QString open_name_;
     QString opened_text_;  // the open file as last read or written, to see a program's change

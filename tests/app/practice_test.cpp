@@ -16,6 +16,7 @@
 
 #include "app/pages/sandbox.hpp"
 #include "app/practice/code_editor.hpp"
+#include "app/practice/console_view.hpp"
 #include "app/practice/practice_card.hpp"
 #include "app/widgets/texts.hpp"
 #include "content/challenges.hpp"
@@ -130,7 +131,9 @@ TEST_F(PracticePage, TheConsoleTakesTypedLinesAndEchoesThemAfterTheirPrompts) {
     QTest::keyClick(field, Qt::Key_Return);
     wait_for_run();
     EXPECT_EQ(output(), "First name? Maya\nHello, Maya!\nSecond? Lin\nAnd Lin\n");
-    EXPECT_FALSE(field->isEnabled());
+    // The program has ended: the field now belongs to the shell that holds its names.
+    EXPECT_TRUE(field->isEnabled());
+    EXPECT_EQ(card()->console()->prompt_mark()->text(), ">>>");
 
     // Ctrl+D ends the input: input() then meets the end of file.
     editor()->set_code("age = input(\"Age? \")");

@@ -155,5 +155,37 @@ TEST(Channel, CutsKeptTextOnlyBetweenCharacters) {
     EXPECT_EQ(kept.size() % 3, 0u);
 }
 
+// The shell's lines count only once the program has ended and the shell started, and each says its
+// prompt or its statement's error in order, however many come in one read.
+TEST(Channel, TellsTheShellsLinesInOrder) {
+    HarnessChannel channel({});
+    EXPECT_EQ(channel.feed("start\nprompt\t>>> \nline\nline-error\tE\t1\tm\n"),
+              std::vector<ChannelSignal>{ChannelSignal::Started});
+    EXPECT_TRUE(channel.shell_news().empty());
+
+    const std::vector<ChannelSignal> signals = channel.feed(
+        "shell\nprompt\t>>> \nwait\ngo\nline\nline-stopped\tcpu\n"
+        "line-error\tKeyboardInterrupt\tnot a line\t\nprompt\t... \n"
+        "prompt\t" + std::string(100, '>') + "\nline-error\tNameError\t4\tname\\tx\n"
+        "shell\nline-stopped\twall\n");
+    EXPECT_EQ(signals, (std::vector<ChannelSignal>{ChannelSignal::ShellStarted, ChannelSignal::Prompt,
+                                                   ChannelSignal::WaitingForInput, ChannelSignal::InputRead,
+                                                   ChannelSignal::LineStarted, ChannelSignal::LineStopped,
+                                                   ChannelSignal::LineError, ChannelSignal::Prompt,
+                                                   ChannelSignal::LineError}));
+    const std::vector<ShellNews>& news = channel.shell_news();
+    ASSERT_EQ(news.size(), 6u);
+    EXPECT_EQ(news[1].prompt, ">>> ");
+    ASSERT_TRUE(news[3].error);
+    EXPECT_EQ(news[3].error->type, "KeyboardInterrupt");
+    EXPECT_EQ(news[3].error->line, 0);
+    EXPECT_EQ(news[4].prompt, "... ");
+    ASSERT_TRUE(news[5].error);
+    EXPECT_EQ(news[5].error->line, 4);
+    EXPECT_EQ(news[5].error->message, "name\tx");
+    // None of it is the program's own error.
+    EXPECT_FALSE(channel.report().error);
+}
+
 }  // namespace
 }  // namespace kelvara

@@ -28,7 +28,7 @@ class HarnessCopy {
 public:
     explicit HarnessCopy(const std::string& left_out) {
         const fs::path shipped = RunnerSettings::defaults().harness.parent_path();
-        for (const char* name : {"kelvara_checks.py", "kelvara_trace.py"}) {
+        for (const char* name : {"kelvara_checks.py", "kelvara_trace.py", "kelvara_shell.py"}) {
             fs::copy_file(shipped / name, folder_.path() / name);
         }
         for (const std::string& name : MODULES) {
