@@ -684,18 +684,29 @@ bool PracticeRunner::isolation_available() const {
 }
 
 std::optional<PythonInstall> PracticeRunner::install() {
-    std::lock_guard lock(mutex_);
-    if (!resolved_) {
-        const std::optional<fs::path> command =
-            settings_.python ? settings_.python : find_program("python3", settings_.search_path);
-        if (command) {
-            install_ = resolve_python(*command);
+    // Asking the interpreter and compiling the harness start processes: done once, under a lock of
+    // their own, so that the window's questions (isolation_available) never wait for them.
+    std::lock_guard resolving(resolve_mutex_);
+    {
+        std::lock_guard lock(mutex_);
+        if (resolved_) {
+            return install_;
         }
-        if (install_) {
-            compiled_harness_ = harness_bytecode(*install_, settings_.harness, settings_.bytecode_folder);
-        }
-        resolved_ = true;
     }
+    std::optional<PythonInstall> install;
+    std::optional<fs::path> compiled;
+    const std::optional<fs::path> command =
+        settings_.python ? settings_.python : find_program("python3", settings_.search_path);
+    if (command) {
+        install = resolve_python(*command);
+    }
+    if (install) {
+        compiled = harness_bytecode(*install, settings_.harness, settings_.bytecode_folder);
+    }
+    std::lock_guard lock(mutex_);
+    install_ = std::move(install);
+    compiled_harness_ = std::move(compiled);
+    resolved_ = true;
     return install_;
 }
 

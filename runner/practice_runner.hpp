@@ -244,6 +244,7 @@ private:
 
     RunnerSettings settings_;
     mutable std::mutex mutex_;
+    std::mutex resolve_mutex_;  // held while the interpreter is asked and the harness compiled
     bool resolved_ = false;
     std::optional<PythonInstall> install_;
     std::optional<std::filesystem::path> compiled_harness_;

@@ -1,9 +1,9 @@
 #include "app/practice/exercise_set.hpp"
 
 #include <QBoxLayout>
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
@@ -34,8 +34,9 @@ namespace {
 
 QString kind_text(std::string_view kind) {
     if (kind == "fix") {
-        return QStringLiteral("Fix the bug: the program runs but gives a wrong answer. Step through it to "
-                              "see where it goes wrong.");
+        return QStringLiteral(
+            "Fix the bug: the program runs but gives a wrong answer. Step through it to "
+            "see where it goes wrong.");
     }
     if (kind == "predict") {
         return QStringLiteral("Predict the output: write what the program prints, then run it to see.");
@@ -44,8 +45,9 @@ QString kind_text(std::string_view kind) {
         return QStringLiteral("Complete the code: fill in the gap marked \u201Cyour code here\u201D.");
     }
     if (kind == "tests") {
-        return QStringLiteral("Write the tests: they must pass on the given function and catch broken "
-                              "versions of it.");
+        return QStringLiteral(
+            "Write the tests: they must pass on the given function and catch broken "
+            "versions of it.");
     }
     return QStringLiteral("Write it: a function or a program, from the statement.");
 }
@@ -178,8 +180,10 @@ void ExerciseSet::refresh_marks() {
         number->setText(passed ? QStringLiteral("\u2713 %1").arg(index + 1) : QString::number(index + 1));
         number->setChecked(index == shown_);
         const QString title = qs(set_.exercises[static_cast<std::size_t>(index)].title);
-        number->setAccessibleName(QStringLiteral("Exercise %1 of %2: %3").arg(index + 1).arg(total).arg(
-            marked_name(title, passed)));
+        number->setAccessibleName(QStringLiteral("Exercise %1 of %2: %3")
+                                      .arg(index + 1)
+                                      .arg(total)
+                                      .arg(marked_name(title, passed)));
         number->setAccessibleDescription(index == shown_ ? QStringLiteral("Shown") : QString());
     }
 }
@@ -236,7 +240,26 @@ void ExerciseSet::build_exercise() {
     practice_slot_->setMinimumHeight(120);
     practice_slot_->installEventFilter(this);
     place(slot, practice_slot_, 12, 0, Anchor::Fill);
+    stitch_tab_order();
     QTimer::singleShot(0, this, [this] { build_practice_when_seen(); });
+}
+
+void ExerciseSet::stitch_tab_order() {
+    if (numbers_.empty() || exercise_slot_ == nullptr) {
+        return;
+    }
+    QWidget* before = numbers_.back();
+    std::vector<QWidget*> late;
+    for (QWidget* widget = before->nextInFocusChain(); widget != nullptr && widget != before;
+         widget = widget->nextInFocusChain()) {
+        if (exercise_slot_->isAncestorOf(widget) && (widget->focusPolicy() & Qt::TabFocus) != 0) {
+            late.push_back(widget);
+        }
+    }
+    for (QWidget* widget : late) {
+        QWidget::setTabOrder(before, widget);
+        before = widget;
+    }
 }
 
 bool ExerciseSet::open_notes() {
@@ -319,6 +342,13 @@ PracticeCard* ExerciseSet::open_practice() {
     // Told apart from the page's own practice card, which "Try it here" and Ctrl+E go to.
     practice_->setObjectName(QStringLiteral("exercise_practice_card"));
     place(slot, practice_, 0, 0, Anchor::Fill);
+    stitch_tab_order();
+    // The editor may come a moment later.
+    QTimer::singleShot(0, this, [self = QPointer<ExerciseSet>(this)] {
+        if (self != nullptr) {
+            self->stitch_tab_order();
+        }
+    });
     return practice_;
 }
 
@@ -340,7 +370,8 @@ void ExerciseSet::show_hints() {
 
 void ExerciseSet::reveal_hint() {
     int& seen = app_.exercise_hints_shown[exercise_key(shown_)];
-    seen = std::min(seen + 1, static_cast<int>(set_.exercises[static_cast<std::size_t>(shown_)].hints.size()));
+    seen =
+        std::min(seen + 1, static_cast<int>(set_.exercises[static_cast<std::size_t>(shown_)].hints.size()));
     show_hints();
 }
 

@@ -38,6 +38,9 @@ public:
     // into view, when the learner picks an exercise or moves the keyboard to it, or by open_practice().
     PracticeCard* practice() const { return practice_; }
     PracticeCard* open_practice();
+    // Puts the controls built late inside the exercise's slot in the keyboard's order where they stand
+    // on the page, after the exercise numbers, rather than at the end of the window's order.
+    void stitch_tab_order();
     // Builds the practice notes now (they are built when they scroll into view); false without notes.
     bool open_notes();
 

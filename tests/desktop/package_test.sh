@@ -47,9 +47,20 @@ dpkg-deb -x "$deb" "$root"
 diff -r --exclude=__pycache__ --exclude=checks "$source/content_packs" "$root/usr/lib/kelvara/content_packs" ||
     fail "/usr/lib/kelvara/content_packs differs from the source's content_packs"
 # The exercises' check files, without the teachers' tools beside them.
-diff -r --exclude=__pycache__ --exclude=run_checks.py --exclude=README.md "$source/content/checks" \
-    "$root/usr/lib/kelvara/content_packs/checks" ||
+diff -r --exclude=__pycache__ --exclude=run_checks.py --exclude=README.md --exclude=exercises \
+    "$source/content/checks" "$root/usr/lib/kelvara/content_packs/checks" ||
     fail "/usr/lib/kelvara/content_packs/checks differs from the source's content/checks"
+# The practice exercises' check files, each where the app looks for it, and nothing else.
+(cd "$source/content/exercises" && find . -name checks.py | sort) > "$work/exercise-checks.source"
+(cd "$root/usr/lib/kelvara/content_packs/checks/exercises" && find . -type f | sort) > "$work/exercise-checks.package"
+cmp -s "$work/exercise-checks.source" "$work/exercise-checks.package" ||
+    fail "/usr/lib/kelvara/content_packs/checks/exercises does not hold exactly the exercises' checks.py files"
+while read -r file; do
+    cmp -s "$source/content/exercises/$file" "$root/usr/lib/kelvara/content_packs/checks/exercises/$file" ||
+        fail "/usr/lib/kelvara/content_packs/checks/exercises/$file differs from the source's"
+done < "$work/exercise-checks.source"
+[ -z "$(find "$root/usr/lib/kelvara/content_packs/checks/exercises" -type d -empty)" ] ||
+    fail "/usr/lib/kelvara/content_packs/checks/exercises holds empty folders"
 for file in usr/share/applications/org.kelvara.Kelvara.desktop usr/share/metainfo/org.kelvara.Kelvara.metainfo.xml \
     usr/share/icons/hicolor/scalable/apps/org.kelvara.Kelvara.svg usr/share/man/man1/kelvara.1.gz \
     usr/share/doc/kelvara/copyright usr/share/doc/kelvara/changelog.gz; do

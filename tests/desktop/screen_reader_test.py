@@ -62,7 +62,8 @@ PROGRESS = """{
 # The marked rows each scene shows for that learner, top to bottom.
 C, N, L = "completed", "not completed", "locked"
 EXPECTED_ROWS = {
-    "Lessons": [C] * 4 + [N] * 11,
+    # The lesson rows, then the shown lesson's practice set ("Exercise 1 of 5: …"), none passed yet.
+    "Lessons": [C] * 4 + [N] * 11 + [N] * 5,
     "Challenges": [C] + [N] * 3,
     "Games": [C] + [N] * 2,
     "Projects": [C, L, L, L, L],
@@ -348,8 +349,27 @@ def tab_stops(window):
     return stops
 
 
+def tab_round(window, limit):
+    """Tabs once round the window from the first navigation button (or `limit` times), without checks:
+    a page that builds a part when the keyboard first reaches it has built every part afterwards."""
+    first = nav_buttons(window)[0]
+    first.queryComponent().grabFocus()
+    wait_for("focus on the first navigation button", lambda: focused(window) == first)
+    for _ in range(limit):
+        before = focused(window)
+        key("ctrl+Tab" if before is not None and before.name == "Code editor" else "Tab")
+        try:
+            now = wait_for("focus to move", lambda: (lambda f: f if f is not None and f != before else None)(
+                focused(window)), timeout=10)
+        except TimeoutError:
+            return
+        if now == first:
+            return
+
+
 def check_tab_order(scene, window):
     """Walks the window with Tab and returns the controls it reached, in order."""
+    tab_round(window, len(tab_stops(window)) + 60)
     stops = tab_stops(window)
     first = nav_buttons(window)[0]
     first.queryComponent().grabFocus()
